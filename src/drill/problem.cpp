@@ -1,0 +1,137 @@
+// Problem generation.
+//
+// Owns the six problem types, the two groups of seven ranges and the random
+// source. Invariants of every problem made here:
+//   - neither operand position repeats its value from the previous problem
+//     (firstOperand/secondOperand remember them across types and ranges);
+//   - subtraction is shown as a sum minus an operand and division as a
+//     product divided by an operand, so answers are never negative and
+//     divisions are always even;
+//   - the largest answer is 999 * 999 = 998001, which answer entry relies on.
+// Runs on either thread; the mailbox protocol keeps the two from generating
+// at the same time, and the shared words are atomics or settingGet/Set.
+#include "drill/problem.h"
+
+#include "store/text.h"
+#include "support/state.h"
+
+const char* const modeNames[modeCount] = {"Add", "Sub", "Mul", "Div", "Mix", "Squ"};
+
+static const RangeRow basicRanges[levelCount] = {
+    {10, 0, "1-10"}, {8, 1, "2-9"}, {10, 10, "11-20"}, {20, 0, "1-20"},
+    {19, 1, "2-20"}, {90, 9, "10-99"}, {899, 100, "101-999"},
+};
+
+// The last caption says "100-999" although the primary source draws 101..999.
+static const RangeRow squareRanges[levelCount] = {
+    {11, 1, "2-12"}, {12, 12, "13-24"}, {23, 1, "2-24"}, {26, 24, "25-50"},
+    {49, 50, "51-99"}, {98, 1, "2-99"}, {899, 100, "100-999"},
+};
+
+const RangeRow& rangeRow(uint32_t mode, uint32_t level) {
+  const RangeRow* group = mode == modeSquares ? squareRanges : basicRanges;
+  return group[level < levelCount ? level : 0];
+}
+
+const char* rangeCaption(uint32_t mode, uint32_t level) { return rangeRow(mode, level).caption; }
+
+const char* modeName(uint32_t mode) { return modeNames[mode < modeCount ? mode : 0]; }
+
+// The fallback generator of the tick count, for when the kernel's source
+// fails: a middle-square step stirred with the low byte of the tick count.
+static uint32_t fallbackRandom(uint32_t n) {
+  uint32_t& stateWord = state.settings.randomState;
+  uint32_t previous = settingGet(stateWord);
+  uint32_t t = platformTickCount();
+  uint32_t s;
+  if (previous != 0)
+    s = ((previous * previous) % 65536u >> 1) + t % 256u;
+  else
+    s = (t * t) % 65536u;
+  settingSet(stateWord, s);
+  // s < 2^16 and n < 2^16 in every range, but stay exact for any n.
+  uint32_t r = static_cast<uint32_t>((static_cast<uint64_t>(s) * n) >> 12);
+  while (r > n) r -= n;
+  return r;
+}
+
+uint32_t nextRandom(uint32_t n) {
+  if (n < 2) return 1;
+  uint32_t bytes;
+  if (!platformRandomBytes(&bytes, sizeof bytes)) return fallbackRandom(n);
+  uint32_t r = bytes % n + 1;
+  settingSet(state.settings.randomState, r);
+  return r;
+}
+
+// Draws an operand of the range, never equal to the one remembered.
+static uint32_t drawOperand(const RangeRow& range, std::atomic<uint32_t>& remembered) {
+  uint32_t value;
+  do {
+    value = nextRandom(range.n) + range.offset;
+  } while (value == remembered.load());
+  remembered.store(value);
+  return value;
+}
+
+static void appendNumber(char* text, uint32_t value) {
+  char digits[12];
+  // Every number shown is below 2^31, so the signed writer prints it plainly.
+  intToText(static_cast<int32_t>(value), digits);
+  textAppend(text, digits);
+}
+
+void generateProblem() {
+  uint32_t mode = settingGet(state.settings.mode);
+  uint32_t level = settingGet(state.settings.level);
+  const RangeRow& range = rangeRow(mode, level);
+  char text[300] = "";
+  uint32_t expected;
+
+  if (mode == modeSquares) {
+    uint32_t a = drawOperand(range, state.firstOperand);
+    appendNumber(text, a);
+    expected = a * a;
+  } else {
+    uint32_t a = drawOperand(range, state.firstOperand);
+    uint32_t b = drawOperand(range, state.secondOperand);
+    // "Mix" draws its operation after the operands; the fallback's 0 gives
+    // 0 - 1, which like 3 means division.
+    uint32_t operation = mode < 4 ? mode : nextRandom(4) - 1;
+    switch (operation) {
+      case 0:
+        appendNumber(text, a);
+        textAppend(text, " + ");
+        appendNumber(text, b);
+        expected = a + b;
+        break;
+      case 1:
+        appendNumber(text, a + b);
+        textAppend(text, " - ");
+        appendNumber(text, a);
+        expected = b;
+        break;
+      case 2:
+        appendNumber(text, a);
+        textAppend(text, " X ");
+        appendNumber(text, b);
+        expected = a * b;
+        break;
+      default:
+        appendNumber(text, a * b);
+        textAppend(text, settingGet(state.settings.divisionSymbol) != 0 ? " / " : " : ");
+        appendNumber(text, b);
+        expected = a;
+        break;
+    }
+  }
+
+  {
+    std::lock_guard<std::mutex> g(state.drillTextLock);
+    textCopy(text, state.problemText);
+    textCopy("= ", state.answerText);
+    state.expectedAnswer.store(expected);
+    state.problemTime.store(0);
+  }
+  requestRepaint();
+}
