@@ -34,6 +34,8 @@ struct ShellHooks {
   void (*openContextMenu)();          // GUI thread (M key): the menu at the mouse cursor
   void (*runResultsDialog)();         // worker thread: Results dialog on the GUI thread, returns once closed
   int32_t (*askWelcome)();            // GUI thread, before any window: first-run message, returns 1 or 2
+  void (*waitForMailbox)();           // GUI thread: wait until mailboxFreeEvent is set while keeping
+                                      // a Results dialog usable (null: a plain blocking wait)
 };
 
 struct ProgramState {

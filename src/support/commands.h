@@ -1,0 +1,20 @@
+// Command ids of the main window: what the context menu, the keyboard
+// shortcuts and the session worker send to the GUI thread's handleCommand.
+#pragma once
+#include <cstdint>
+
+enum CommandId : uint32_t {
+  cmdHelp = 2000,
+  cmdOptions = 2001,
+  cmdExit = 2002,
+  cmdAbout = 2003,
+  cmdDestroyWindow = 2012,
+  cmdToggleTransparent = 2013,
+  cmdToggleOnTop = 2014,
+  cmdAddUser = 2015,
+  cmdOpenUserDetails = 2018,
+  cmdLevelFirst = 2210,  // + level 0..6
+  cmdModeFirst = 2220,   // + mode 0..5
+  cmdEditUser = 2300,
+  cmdUserFirst = 3000,   // + user row; no upper bound
+};
