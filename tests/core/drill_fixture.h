@@ -11,9 +11,12 @@
 #include <thread>
 #include <vector>
 
+#include "drill/entry.h"
 #include "drill/mailbox.h"
 #include "drill/session.h"
 #include "fixture.h"
+#include "store/storage.h"
+#include "temp_folder.h"
 
 // The shell as the drill engine sees it. Hooks are plain functions, so the
 // fake lives in one static instance.
@@ -176,3 +179,55 @@ class DrillTest : public CoreTest {
     state.drillState = 5;
   }
 };
+
+// The same with a real user database in a temporary folder.
+class DrillDbTest : public DrillTest {
+ protected:
+  TempFolder folder;
+
+  void SetUp() override {
+    DrillTest::SetUp();
+    textCopy((folder.path() + "TALY.lbf").c_str(), state.userTable.path);
+    ASSERT_TRUE(createUserDatabase());
+  }
+  void TearDown() override {
+    DrillTest::TearDown();
+    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    TableClose(state.userTable);
+  }
+
+  static void addUsers(std::initializer_list<const char*> names) {
+    for (const char* name : names) addUser(name);
+    sortUsers();
+  }
+  static std::string nameAt(uint32_t row) {
+    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    if (TableGetCell(state.userTable, row, userColumnName) < 0) return "(none)";
+    return state.userTable.cellText;
+  }
+  static void rename(uint32_t row, const char* name) {
+    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    textCopy(name, state.userTable.cellText);
+    TablePutCell(state.userTable, row, userColumnName);
+  }
+  static uint32_t cellOf(uint32_t row, uint32_t mode, uint32_t level) {
+    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    EXPECT_GE(TableGetCell(state.userTable, row, statisticsColumn(mode, level)), 0);
+    return state.userTable.cellValue;
+  }
+  static void setCell(uint32_t row, uint32_t mode, uint32_t level, uint32_t answered, uint32_t correct) {
+    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    state.userTable.cellValue = correct << 16 | answered;
+    EXPECT_GE(TablePutCell(state.userTable, row, statisticsColumn(mode, level)), 0);
+  }
+};
+
+// Types a number as main-row digit keys.
+inline void typeNumber(uint32_t value) {
+  for (char c : std::to_string(value)) handleDrillKey(48u + static_cast<uint32_t>(c - '0'));
+}
+// Types zeros until the answer is judged wrong (every answer drawn is at
+// least 1, so zeros never make it right).
+inline void typeWrongAnswer() {
+  for (int i = 0; i < 12 && state.verdict.load() == verdictNone; i++) handleDrillKey(48);
+}

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "drill/report.h"
-#include "fixture.h"
+#include "drill_fixture.h"
 
 using Report = CoreTest;
 
@@ -92,4 +92,88 @@ TEST_F(Report, LevelsAndGrades) {
     levelAndGrade(out, c.total);
     EXPECT_STREQ(out, c.text) << c.total;
   }
+}
+
+// ---- The results report over a real user database -----------------------
+
+using ResultsReport = DrillDbTest;
+
+namespace {
+
+std::string reportOf(uint32_t row, uint32_t* total = nullptr) {
+  std::vector<char> out(resultsReportCapacity, '\x7f');
+  uint32_t points = buildResultsReport(row, out.data());
+  if (total) *total = points;
+  return out.data();
+}
+
+size_t count(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) n++;
+  return n;
+}
+
+}  // namespace
+
+TEST_F(ResultsReport, NewUserHasNotEnoughDataAnywhere) {
+  addUsers({"Ann"});
+  uint32_t total = 99;
+  std::string report = reportOf(0, &total);
+  EXPECT_EQ(total, 0u);
+  EXPECT_EQ(count(report, "Not enough data\r\n"), 42u);
+  EXPECT_EQ(count(report, "\r\n"), 2u + 6 * 8);
+  EXPECT_EQ(report.substr(0, 18 + 37), "Results Report\r\n\r\nAdd 1-10 0 / 0 (0%) Not enough data\r\n");
+  EXPECT_NE(report.find("Squ 2-12 0 / 0 (0%) Not enough data\r\nSqu 13-24 "), std::string::npos);
+  const std::string end = "Squ 100-999 0 / 0 (0%) Not enough data\r\n\r\n0 points";
+  EXPECT_EQ(report.substr(report.size() - end.size()), end);
+  char grade[32];
+  levelAndGrade(grade, total);
+  EXPECT_STREQ(grade, "Level 0, D Grade");
+}
+
+TEST_F(ResultsReport, LinesAndPoints) {
+  addUsers({"Ann", "Bob"});
+  struct Cell {
+    uint32_t row, mode, level, answered, correct;
+    const char* line;
+    uint32_t points;
+  } cells[] = {
+      {0, 0, 1, 4, 3, "Add 2-9 3 / 4 (75%) Not enough data\r\n", 0},
+      {0, 1, 0, 10, 10, "Sub 1-10 10 / 10 (100%) Not enough data\r\n", 0},
+      {0, 3, 2, 11, 10, "Div 11-20 10 / 11 (90%) 17 points\r\n", 17},
+      {0, 2, 0, 20, 18, "Mul 1-10 18 / 20 (90%) 5 points\r\n", 5},
+      {0, 4, 6, 11, 0, "Mix 101-999 0 / 11 (0%) 0 points\r\n", 0},
+      {0, 4, 5, 11, 1, "Mix 10-99 1 / 11 (9%) 11 points\r\n", 11},  // (9 + 15) * 48 / 100
+      {0, 5, 1, 12, 9, "Squ 13-24 9 / 12 (75%) 22 points\r\n", 22},
+      {0, 5, 6, 100, 84, "Squ 100-999 84 / 100 (84%) 98 points\r\n", 98},
+      {1, 5, 6, 100, 85, "Squ 100-999 85 / 100 (85%) 99 points\r\n", 99},
+  };
+  for (const Cell& c : cells) setCell(c.row, c.mode, c.level, c.answered, c.correct);
+  uint32_t totals[2] = {};
+  std::string reports[2] = {reportOf(0, &totals[0]), reportOf(1, &totals[1])};
+  uint32_t expected[2] = {};
+  for (const Cell& c : cells) {
+    EXPECT_NE(reports[c.row].find(c.line), std::string::npos) << c.line;
+    expected[c.row] += c.points;
+  }
+  EXPECT_EQ(totals[0], expected[0]);
+  EXPECT_EQ(totals[1], 99u);
+  EXPECT_EQ(reports[0].substr(reports[0].size() - 12), "\r\n153 points");
+
+  char block[1024] = "";
+  EXPECT_EQ(modeReport(5, "Squ", block, 0), 22u + 98u);
+  EXPECT_EQ(count(block, "\r\n"), 8u);
+}
+
+TEST_F(ResultsReport, FullMasteryIsThousandThirtySixPoints) {
+  addUsers({"Ann"});
+  for (uint32_t mode = 0; mode < 6; mode++)
+    for (uint32_t level = 0; level < 7; level++) setCell(0, mode, level, 11, 11);
+  uint32_t total = 0;
+  std::string report = reportOf(0, &total);
+  EXPECT_EQ(total, 1036u);
+  EXPECT_EQ(count(report, "(100%)"), 42u);
+  char grade[32];
+  levelAndGrade(grade, total);
+  EXPECT_STREQ(grade, "Level 6, A+ Grade");
 }
