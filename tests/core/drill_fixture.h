@@ -226,8 +226,9 @@ class DrillDbTest : public DrillTest {
 inline void typeNumber(uint32_t value) {
   for (char c : std::to_string(value)) handleDrillKey(48u + static_cast<uint32_t>(c - '0'));
 }
-// Types zeros until the answer is judged wrong (every answer drawn is at
-// least 1, so zeros never make it right).
+// Types zeros, two more than the right answer has digits, which is judged
+// wrong at the last one (every answer drawn is at least 1).
 inline void typeWrongAnswer() {
-  for (int i = 0; i < 12 && state.verdict.load() == verdictNone; i++) handleDrillKey(48);
+  size_t digits = std::to_string(state.expectedAnswer.load()).size();
+  for (size_t i = 0; i < digits + 2; i++) handleDrillKey(48);
 }
