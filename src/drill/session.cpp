@@ -5,9 +5,12 @@
 // is up), acts on the mailbox word `verdict`, and asks for a repaint; then
 // it waits at most 500 ms for verdictEvent. What it does per verdict:
 //    1, 2  recordAnswer, then 10 (the answer is recorded; its verdict stays
-//          on screen until the wait has run out)
+//          on screen until the wait has run out). A verdict that arrives
+//          after its problem was withdrawn (a change of user, type or range
+//          reset the drill) is dropped: 0.
 //    10    the after-answer step: end the session by count, or the next
-//          problem (automatic advance), or wait for a click (manual); then 0
+//          problem (automatic advance), or wait for a click (manual); then 0.
+//          Nothing moves on when the problem was withdrawn meanwhile.
 //    3, 5  post cmdOpenUserDetails (5: detailsTarget -2 first); the value
 //          stays until the GUI thread replaces it by 999
 //    7     the user refresh (re-sort, find the current user again); then 0
@@ -28,7 +31,12 @@
 //     10,000,000 characters; its length is kept in sessionLogLength so an
 //     append costs the line, not the log.
 // Locks: drillTextLock around every text and the log; userTableLock around
-// each sequence of table calls (cell read, then the transfer word).
+// each sequence of table calls (cell read, then the transfer word). The two
+// are never held together.
+//
+// Tests drive the worker without sleeping: time comes only from
+// platformTickCount (whose source a test sets) and the wait between passes
+// goes through the workerWait hook; a single pass is sessionWorkerPass.
 #include "drill/session.h"
 
 #include <cstring>
@@ -116,7 +124,7 @@ void loadCurrentUser() {
 // ten above (or 0) is taken and loadCurrentUser checks it.
 static void refreshUser() {
   char shown[sizeof state.userName], name[sizeof state.userName] = "";
-  drillTextGet(state.userName, shown);  // before the table lock: locks are taken table, then texts
+  drillTextGet(state.userName, shown);  // before the table lock: the two are never nested
   {
     std::lock_guard<std::recursive_mutex> g(state.userTableLock);
     TableState& t = state.userTable;
@@ -393,7 +401,9 @@ void sessionWorker() {
   sessionWorkerEnd();
 }
 
-void startSessionWorker() { workerThread = std::thread(sessionWorker); }
+void startSessionWorker() {
+  if (!workerThread.joinable()) workerThread = std::thread(sessionWorker);
+}
 
 void joinSessionWorker() {
   if (workerThread.joinable()) workerThread.join();
