@@ -15,6 +15,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
 #include "dialogs/dialog_template.h"
 #include "drill/report.h"
 #include "support/state.h"
@@ -128,6 +132,20 @@ DrillScreen::DrillScreen(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
 }
 
+// Start-up measurement (bench/startup.sh): when TALLYFOX_FIRST_FRAME_FILE
+// names a file, the first paint writes the wall-clock time in nanoseconds
+// into it. Costs one getenv per process.
+static void reportFirstFrame() {
+  static bool reported = false;
+  if (reported) return;
+  reported = true;
+  const char* path = std::getenv("TALLYFOX_FIRST_FRAME_FILE");
+  if (path == nullptr || path[0] == 0) return;
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  const std::string line = std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()) + "\n";
+  platformWriteFileAtomic(path, line.data(), line.size());
+}
+
 void DrillScreen::paintEvent(QPaintEvent*) {
   if (width() <= 0 || height() <= 0) return;
   if (backBuffer_.isNull()) {
@@ -138,6 +156,7 @@ void DrillScreen::paintEvent(QPaintEvent*) {
   paintDrillScreen(backBuffer_);
   QPainter p(this);
   p.drawImage(0, 0, backBuffer_);
+  reportFirstFrame();
 }
 
 void DrillScreen::resizeEvent(QResizeEvent*) {
