@@ -29,6 +29,9 @@
 #include "support/state.h"
 
 static bool workerRunning = false;
+// A termination signal that came before the main window existed (during
+// the first-run welcome, say): acted on once start-up is complete.
+static bool terminationPending = false;
 
 bool startUp() {
   installUrlOpener();
@@ -53,6 +56,10 @@ bool startUp() {
   workerRunning = true;
 
   installTerminationHandler(&endSessionBySignal);
+  if (terminationPending) {
+    terminationPending = false;
+    endSessionBySignal();
+  }
   static bool sessionHandlerInstalled = false;
   if (!sessionHandlerInstalled) {
     sessionHandlerInstalled = true;
@@ -86,13 +93,17 @@ void shutDown() {
 }
 
 void endSessionBySignal() {
-  if (shell.mainWindow == nullptr || shell.windowDestroyed) return;
-  // Dismiss the dialogs on screen: their callers read an answer of 0 and
-  // carry on as if the alternative had been chosen.
+  // Dismiss the dialogs on screen: their callers read an answer of 0, which
+  // none of them acts on.
   for (int guard = 0; guard < 16; ++guard) {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (dialog == nullptr || !dialog->isVisible()) break;
     dialog->done(0);
+  }
+  if (shell.windowDestroyed) return;
+  if (shell.mainWindow == nullptr) {
+    terminationPending = true;
+    return;
   }
   if (state.drillState.load() != 666) beginExit();
 }
@@ -114,6 +125,7 @@ int runApplication(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setApplicationName(QStringLiteral("Tallyfox"));
   QApplication::setDesktopFileName(QStringLiteral("tallyfox"));
+  installTerminationHandler(&endSessionBySignal);
   if (!startUp()) return 0;
   runMessageLoop();
   shutDown();
