@@ -56,9 +56,14 @@ bool ProgramTest::start(int welcomeAnswer) {
   }
   workerWaits.store(0);
   bool started = startUp();
-  if (started) EXPECT_TRUE(waitUntil([] { return workerWaits.load() > 0; })) << "the worker did not start";
-  if (welcomeAnswer == 0) EXPECT_FALSE(welcomeSeen) << "a welcome was shown on a later start";
-  else EXPECT_TRUE(welcomeSeen);
+  if (started) {
+    EXPECT_TRUE(waitUntil([] { return workerWaits.load() > 0; })) << "the worker did not start";
+  }
+  if (welcomeAnswer == 0) {
+    EXPECT_FALSE(welcomeSeen) << "a welcome was shown on a later start";
+  } else {
+    EXPECT_TRUE(welcomeSeen);
+  }
   running_ = started;
   return started;
 }
