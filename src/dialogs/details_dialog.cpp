@@ -1,6 +1,7 @@
 // The details dialog procedure (see details_dialog.h).
 #include "dialogs/details_dialog.h"
 
+#include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
@@ -29,6 +30,11 @@ TemplateDialog* createDetailsDialog(QWidget* owner) {
 
   dialog->addTooltip(1025, QStringLiteral("Notes about this user"));
   auto* log = dialog->control<QPlainTextEdit>(1025);
+  // The log's columns are padded with blanks: a fixed-width face keeps them
+  // in line.
+  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  fixed.setPointSizeF(dialog->font().pointSizeF());
+  log->setFont(fixed);
   log->setPlainText(sessionLogText());
   log->verticalScrollBar()->setValue(0);
 
