@@ -110,7 +110,9 @@ void endSessionBySignal() {
 
 void commitDataRequested() {
   saveStorage();
-  // The session may go on after all: keep storing answers.
+  // The session may go on after all: keep storing answers (unless the
+  // program is ending anyway and the worker has closed the database).
+  if (state.drillState.load() == 666) return;
   std::lock_guard<std::recursive_mutex> g(state.userTableLock);
   if (!tableIsOpen(state.userTable) && state.userTable.path[0] != 0) {
     state.userTable.writable = 1;

@@ -6,7 +6,6 @@
 #include <QCursor>
 #include <QEventLoop>
 #include <QMenu>
-#include <QTimer>
 
 #include <atomic>
 
@@ -95,22 +94,13 @@ void showContextMenu() {
   if (chosen != nullptr) postCommand(chosen->data().toUInt());
 }
 
-// Waits, keeping the GUI alive, until the mailbox is free or the program's
-// loop is gone.
-static void waitForFreeMailbox() {
-  if (state.mailboxFreeEvent.isSet()) return;
-  if (state.shell.waitForMailbox) state.shell.waitForMailbox();
-}
-
 void beginExit() {
   if (shell.mainWindow) shell.mainWindow->capturePlacement();
+  // From here on no Results dialog opens; one on screen closes now, its
+  // answers being recorded already, and lets the worker go on to its end.
+  // An exit is final: the drill engine never moves drillState off 666.
   setExitUnderWay(true);
-  // A session that is ending (an answer posted or recorded) finishes first,
-  // so that its reset can't undo the exit; its Results dialog closes now,
-  // the answers being recorded already.
   if (shell.resultsDialog) shell.resultsDialog->done(0);
-  const uint32_t v = state.verdict.load();
-  if (v == verdictCorrect || v == verdictIncorrect || v == verdictRecorded) waitForFreeMailbox();
   state.verdictEvent.set();
   state.drillState.store(666);
 }

@@ -34,7 +34,6 @@ void showContextMenu();
 // Carries out one command (ids not listed are ignored).
 void handleCommand(uint32_t id);
 
-// The exit protocol without its question: records the placement, lets a
-// finishing session end (closing its Results dialog), then sets drillState
-// to 666 and wakes the worker.
+// The exit protocol without its question: records the placement, closes a
+// Results dialog on screen, sets drillState to 666 and wakes the worker.
 void beginExit();

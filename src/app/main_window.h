@@ -45,7 +45,6 @@ class MainWindow : public QWidget {
 
   // Hides the window for good; from now on a close request is accepted.
   void destroyWindow();
-  bool destroyed() const { return destroyed_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
