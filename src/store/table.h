@@ -9,6 +9,12 @@
 // Rows are numbered from 0, columns from 1. The caller owns the record and is
 // responsible for serialising access to it (the program guards userTable with
 // state.userTableLock for each whole sequence of calls).
+//
+// Files are untrusted: an open refuses any file whose header, descriptors or
+// declared rows do not fit inside it, with 0 columns or 0 row slots, or with
+// a cell lying outside its row; row and column arguments outside the table
+// return the failure value. A table opened for writing holds an exclusive
+// advisory lock on its file for as long as it stays open.
 #pragma once
 #include <cstdint>
 
@@ -33,6 +39,11 @@ struct TableState {
   char searchKey[1024] = {};       // key of TableFindText
   uint32_t writable = 0;           // 1: the next open is read-write; cleared by TableClose
   uint32_t bulk = 0;               // 1 while a multi-row operation runs
+  // Kept by the engine (callers only read them):
+  uint32_t directAccess = 0;       // 1 while open for plain reads/writes (TableCreate, TableOpenDirect)
+  uint32_t readWrite = 0;          // 1 while the open descriptor (and mapping) allow writing
+  uint32_t lockedElsewhere = 0;    // 1 when the last create/open failed because another
+                                   // process holds the file's exclusive lock
 };
 
 int TableCreate(TableState& t);                    // descriptor, or -1

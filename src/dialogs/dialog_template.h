@@ -1,0 +1,72 @@
+// The dialog-template layer: every dialog of the program is a QDialog built
+// from template data in res/dialogs.json.
+//
+// A template gives the caption, the dialog font, the client size and the
+// controls in tab order, each with its id, kind, rectangle and text.
+// Rectangles are in dialog units: one horizontal unit is a quarter of the
+// dialog font's average character width (baseX), one vertical unit an eighth
+// of its height (baseY), so a dialog keeps its proportions under any font
+// size. Each control's id is kept as its object name; the dialog's
+// procedure addresses controls by id.
+//
+// Keyboard rules: the initial focus is the first control that is a tab stop;
+// Enter presses the focused push button, else the default one; Escape gives
+// the template's escape command (or nothing when it is 0). Dialogs without a
+// system menu have no close box, and a close request from the window
+// manager is ignored: such a dialog ends only through its own commands.
+#pragma once
+#include <QDialog>
+#include <QFont>
+#include <QString>
+#include <functional>
+
+// Builds a QFont of the given face whose cell height (ascent + descent) is
+// cellHeight pixels, with a weight on the 0..1000 scale (400 normal, 700
+// bold). Cell height is how the program specifies every font size.
+QFont cellHeightFont(const QString& family, int cellHeight, int weight);
+
+// The program icon (resource 500) or the second icon (502).
+QIcon programIcon(int resource = 500);
+
+class TemplateDialog : public QDialog {
+  Q_OBJECT
+ public:
+  // Builds the dialog of template `templateId`. owner may be null (a dialog
+  // that stands alone). An unknown template gives an empty dialog.
+  TemplateDialog(int templateId, QWidget* owner);
+
+  // The control with this id (the first, for the static ids -1), or null.
+  QWidget* control(int id) const;
+  template <typename T>
+  T* control(int id) const {
+    return qobject_cast<T*>(control(id));
+  }
+
+  // Adds a tooltip to a control.
+  void addTooltip(int id, const QString& text);
+
+  // Sets the control's text, whatever its kind.
+  void setControlText(int id, const QString& text);
+
+  // The dialog's procedure for commands: push buttons and the escape key
+  // arrive here with their control id.
+  std::function<void(int id)> onCommand;
+
+  // Pixel rectangle of a rectangle in dialog units.
+  QRect mapDialogRect(int x, int y, int width, int height) const;
+  int baseX() const { return baseX_; }
+  int baseY() const { return baseY_; }
+
+  // Centres the dialog on the owner's screen (the primary screen when none).
+  void centre();
+
+ protected:
+  void reject() override;                 // Escape
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  int baseX_ = 6;
+  int baseY_ = 13;
+  int escapeCommand_ = 0;
+  bool closeBox_ = true;
+};

@@ -1,0 +1,169 @@
+// The drill screen's painting, checked at chosen pixels, and the mapping of
+// key presses to virtual-key codes.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QKeyEvent>
+
+#include "app/drill_screen.h"
+#include "app/main_window.h"
+#include "helpers.h"
+#include "support/state.h"
+
+namespace {
+
+const QRgb panel = qRgb(213, 215, 183);
+const QRgb white = qRgb(255, 255, 255);
+const QRgb black = qRgb(0, 0, 0);
+
+class DrillScreenPaint : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    resetProgramState();
+    drillTextSet(state.problemText, "Ready?");
+    drillTextSet(state.answerText, "Click screen to start");
+    drillTextSet(state.userName, "Bram");
+    drillTextSet(state.modeCaption, "Add 1-10");
+    drillTextSet(state.sessionScoreText, "0 of 0 (100%)");
+    drillTextSet(state.lifetimeScoreText, "0 of 0 (100%)");
+  }
+  void TearDown() override { resetProgramState(); }
+
+  static QImage paint(QSize size = QSize(604, 516)) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    DrillScreen::paintDrillScreen(image);
+    return image;
+  }
+  // Rows [top, bottom) of the region that hold a dark (text) pixel.
+  static std::pair<int, int> inkRows(const QImage& image, QRect region) {
+    int first = -1, last = -1;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+      for (int x = region.left(); x <= region.right(); ++x)
+        if (qGray(image.pixel(x, y)) < 80) {
+          if (first < 0) first = y;
+          last = y;
+          break;
+        }
+    return {first, last + 1};
+  }
+  static bool anyInk(const QImage& image, QRect region) { return inkRows(image, region).first >= 0; }
+};
+
+TEST_F(DrillScreenPaint, PanelsMarginAndOutlineSitWhereTheLayoutSays) {
+  const QImage image = paint();
+  struct Probe {
+    int x, y;
+    QRgb colour;
+    const char* what;
+  } probes[] = {
+      {2, 2, white, "margin top left"},
+      {602, 200, white, "margin right of the panels"},
+      {300, 405, white, "gap between the panels"},
+      {300, 512, white, "below the lower panel"},
+      {7, 7, white, "rounded corner of the upper panel"},
+      {300, 5, black, "upper panel outline, top"},
+      {300, 399, black, "upper panel outline, bottom"},
+      {5, 200, black, "upper panel outline, left"},
+      {599, 200, black, "upper panel outline, right"},
+      {300, 410, black, "lower panel outline, top"},
+      {300, 509, black, "lower panel outline, bottom"},
+      {20, 100, panel, "upper panel fill"},
+      {300, 350, panel, "empty verdict line"},
+      {300, 490, panel, "empty band of the lower panel"},
+  };
+  for (const Probe& p : probes)
+    EXPECT_EQ(image.pixel(p.x, p.y), p.colour) << p.what << " at " << p.x << "," << p.y;
+}
+
+TEST_F(DrillScreenPaint, EmptyVerdictLineIsBarePanelColour) {
+  const QImage image = paint();
+  for (int y = 302; y < 390; y += 3)
+    for (int x = 30; x < 575; x += 5) ASSERT_EQ(image.pixel(x, y), panel) << x << "," << y;
+  drillTextSet(state.feedbackText, "Correct!");
+  EXPECT_TRUE(anyInk(paint(), QRect(5, 300, 595, 100)));
+}
+
+// Ten characters or fewer: cell height 140; eleven: 100. The digits' ink is
+// about 0.64 of the cell height in this face.
+TEST_F(DrillScreenPaint, ProblemFontIs140UpToTenCharactersAnd100Beyond) {
+  const QRect line(6, 6, 593, 194);
+  drillTextSet(state.problemText, "8888888888");
+  const auto ten = inkRows(paint(), line);
+  drillTextSet(state.problemText, "88888888888");
+  const auto eleven = inkRows(paint(), line);
+  drillTextSet(state.problemText, "Ready?");
+  const auto ready = inkRows(paint(), line);
+
+  const int tenHeight = ten.second - ten.first, elevenHeight = eleven.second - eleven.first;
+  EXPECT_NEAR(tenHeight, 140 * 0.64, 6);
+  EXPECT_NEAR(elevenHeight, 100 * 0.64, 5);
+  EXPECT_NEAR(double(tenHeight) / elevenHeight, 1.4, 0.08);
+  EXPECT_NEAR(ready.first, ten.first, 2) << "\"Ready?\" is drawn at the large size too";
+  // Centred vertically in 5..200: the ink's middle near the cell's.
+  EXPECT_NEAR((ten.first + ten.second) / 2.0, 102, 12);
+}
+
+TEST_F(DrillScreenPaint, TextsAreClippedAtTheirRectangles) {
+  drillTextSet(state.userName, "WWWWWWWWWWWWWWWWWWWWWWWW");
+  drillTextSet(state.problemText, "999 + 999 = 1998 + 5");  // wider than the panel
+  const QImage image = paint();
+  EXPECT_TRUE(anyInk(image, QRect(68, 420, 94, 20)));
+  EXPECT_FALSE(anyInk(image, QRect(162, 421, 3, 18))) << "the user name is cut at x 162";
+  EXPECT_EQ(image.pixel(2, 100), white) << "nothing drawn left of the problem line";
+  EXPECT_EQ(image.pixel(601, 100), white) << "nothing drawn right of the problem line";
+}
+
+TEST_F(DrillScreenPaint, LowerPanelShowsLabelsAndValuesInTwoRows) {
+  state.sessionTime.store(75000);
+  state.problemTime.store(3000);
+  const QImage image = paint();
+  for (QRect r : {QRect(10, 420, 55, 20), QRect(165, 420, 65, 20), QRect(370, 420, 70, 20), QRect(10, 440, 55, 20),
+                  QRect(165, 440, 65, 20), QRect(370, 440, 70, 20), QRect(68, 420, 94, 20), QRect(235, 420, 135, 20),
+                  QRect(445, 420, 145, 20), QRect(235, 440, 135, 20), QRect(445, 440, 145, 20),
+                  QRect(68, 440, 94, 20)})
+    EXPECT_TRUE(anyInk(image, r)) << r.x() << "," << r.y();
+  EXPECT_FALSE(anyInk(image, QRect(10, 462, 580, 44))) << "the band below the values stays empty";
+}
+
+// A smaller widget clips the layout; each resize drops the back buffer and
+// the next paint makes one of the new size.
+TEST_F(DrillScreenPaint, ResizeDropsTheBackBufferAndClips) {
+  DrillScreen screen;
+  screen.resize(604, 516);
+  const QImage full = screen.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_TRUE(screen.hasBackBuffer());
+  EXPECT_EQ(full, paint());
+
+  screen.resize(300, 200);
+  EXPECT_FALSE(screen.hasBackBuffer());
+  const QImage small = screen.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(small.size(), QSize(300, 200));
+  EXPECT_EQ(small, full.copy(0, 0, 300, 200));
+  screen.resize(604, 516);
+  EXPECT_EQ(screen.grab().toImage().convertToFormat(QImage::Format_RGB32), full);
+}
+
+struct KeyCase {
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  uint32_t code;
+};
+
+TEST(VirtualKeyCode, MapsTheKeysOfAnswerEntry) {
+  const KeyCase cases[] = {
+      {Qt::Key_0, Qt::NoModifier, 48},       {Qt::Key_9, Qt::NoModifier, 57},
+      {Qt::Key_0, Qt::KeypadModifier, 96},   {Qt::Key_7, Qt::KeypadModifier, 103},
+      {Qt::Key_9, Qt::KeypadModifier, 105},  {Qt::Key_Backspace, Qt::NoModifier, 8},
+      {Qt::Key_Return, Qt::NoModifier, 13},  {Qt::Key_Enter, Qt::KeypadModifier, 13},
+      {Qt::Key_F1, Qt::NoModifier, 112},     {Qt::Key_M, Qt::NoModifier, 77},
+      {Qt::Key_M, Qt::ShiftModifier, 77},    {Qt::Key_Escape, Qt::NoModifier, 27},
+      {Qt::Key_Shift, Qt::ShiftModifier, 0},
+  };
+  for (const KeyCase& c : cases) {
+    QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers);
+    EXPECT_EQ(virtualKeyCode(&event), c.code) << "key " << c.key;
+  }
+}
+
+}  // namespace

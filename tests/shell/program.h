@@ -1,0 +1,67 @@
+// Fixture of the shell tests that run the whole program in this process:
+// a temporary program folder (no "DefSet.txt", so the data lives there too),
+// temporary data home and runtime folder, and the desktop's URL handler
+// caught. Each test starts from a fresh state record.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <functional>
+#include <string>
+
+#include "app/application.h"
+#include "app/commands.h"
+#include "app/drill_screen.h"
+#include "app/main_window.h"
+#include "helpers.h"
+#include "support/folders.h"
+#include "support/state.h"
+
+// Receives what the program asks the desktop to open.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> urls;
+ public slots:
+  void open(const QUrl& url) { urls.append(url); }
+};
+
+// Processes events until done() holds or the deadline passes.
+inline bool waitUntil(const std::function<bool()>& done, int deadlineMs = 15000) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() > deadlineMs) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QTest::qSleep(2);
+  }
+  return true;
+}
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // startUp with the first-run welcome answered by button `welcomeAnswer`
+  // (0: no welcome expected; one that shows anyway fails the test).
+  bool start(int welcomeAnswer);
+  // The exit command without confirmation, then shutDown.
+  void exitProgram();
+  // Ends the program whatever state it is in (used by TearDown).
+  void forceEnd();
+
+  std::string programFile(const char* name) const { return programDir_.path().toStdString() + "/" + name; }
+  qint64 fileSize(const char* name) const;
+  MainWindow* window() const { return shell.mainWindow; }
+  DrillScreen* screen() const { return shell.mainWindow->drillScreen(); }
+  std::string text(const char* field);
+
+  QTemporaryDir programDir_, homeDir_, runtimeDir_;
+  UrlCatcher urls_;
+  bool running_ = false;
+};
