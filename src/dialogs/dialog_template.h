@@ -28,6 +28,36 @@ QFont cellHeightFont(const QString& family, int cellHeight, int weight);
 // The program icon (resource 500) or the second icon (502).
 QIcon programIcon(int resource = 500);
 
+class QLineEdit;
+class QToolButton;
+
+// An up-down control paired with the edit before it (its buddy): the arrows,
+// and the Up and Down keys in the buddy, step the buddy's integer text by
+// one within the control's range, written without thousands separators. A
+// buddy text that is not a number steps from the control's last position.
+// It sits at the buddy's right edge; the buddy narrows to make room.
+class UpDownControl : public QWidget {
+  Q_OBJECT
+ public:
+  UpDownControl(QLineEdit* buddy, QWidget* parent);
+  void setRange(int lower, int upper);
+  // +1 for the up arrow, -1 for the down arrow.
+  void step(int delta);
+  QToolButton* upButton() const { return up_; }
+  QToolButton* downButton() const { return down_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QLineEdit* buddy_;
+  QToolButton* up_;
+  QToolButton* down_;
+  int lower_ = 0;
+  int upper_ = 100;
+  int position_ = 0;
+};
+
 class TemplateDialog : public QDialog {
   Q_OBJECT
  public:
