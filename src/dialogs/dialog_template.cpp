@@ -134,6 +134,7 @@ TemplateDialog::TemplateDialog(int templateId, QWidget* owner) : QDialog(owner) 
       edit->setVerticalScrollBarPolicy(hasStyle(item, "vscroll") ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
       edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       edit->setTabChangesFocus(true);
+      edit->installEventFilter(this);
       if (hasStyle(item, "noborder")) {
         edit->setFrameShape(QFrame::NoFrame);
         edit->setBackgroundRole(QPalette::Window);
@@ -233,6 +234,26 @@ void TemplateDialog::closeEvent(QCloseEvent* event) {
     reject();
   }
   event->ignore();
+}
+
+bool TemplateDialog::eventFilter(QObject* watched, QEvent* event) {
+  auto* edit = qobject_cast<QPlainTextEdit*>(watched);
+  if (edit != nullptr && event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      if (key->modifiers() & Qt::ControlModifier) {
+        if (!edit->isReadOnly()) edit->insertPlainText(QStringLiteral("\n"));
+      } else {
+        for (QPushButton* button : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+          if (button->isDefault() && button->isVisible() && button->isEnabled()) {
+            button->click();
+            break;
+          }
+      }
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 UpDownControl::UpDownControl(QLineEdit* buddy, QWidget* parent) : QWidget(parent), buddy_(buddy) {

@@ -10,7 +10,8 @@
 // procedure addresses controls by id.
 //
 // Keyboard rules: the initial focus is the first control that is a tab stop;
-// Enter presses the focused push button, else the default one; Escape gives
+// Enter presses the focused push button, else the default one (also in a
+// multi-line edit, where Ctrl+Enter starts a new line); Escape gives
 // the template's escape command (or nothing when it is 0). Dialogs without a
 // system menu have no close box, and a close request from the window
 // manager is ignored: such a dialog ends only through its own commands.
@@ -93,6 +94,9 @@ class TemplateDialog : public QDialog {
  protected:
   void reject() override;                 // Escape
   void closeEvent(QCloseEvent* event) override;
+  // Enter in a multi-line edit presses the default button, as in any other
+  // control that isn't a push button; Ctrl+Enter breaks the line.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   int baseX_ = 6;

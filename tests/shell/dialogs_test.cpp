@@ -316,7 +316,7 @@ class DetailsTest : public DialogTest {
     QTest::keyClick(box, Qt::Key_Backspace);
     const QStringList lines = QString::fromUtf8(text).split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < lines.size(); ++i) {
-      if (i > 0) QTest::keyClick(box, Qt::Key_Return);
+      if (i > 0) QTest::keyClick(box, Qt::Key_Return, Qt::ControlModifier);
       QTest::keyClicks(box, lines[i]);
     }
   }
@@ -426,7 +426,7 @@ TEST_F(DetailsTest, RenameAndOkStoresTheName) {
   auto d = open(1);
   typeName(*d, "Neddy");
   typeNotes(*d, "two lines\nof notes");
-  click(d.get(), 1);
+  QTest::keyClick(d->control(1025), Qt::Key_Return);  // Enter in the notes box is "OK" too
   EXPECT_FALSE(d->isVisible());
   EXPECT_EQ(state.verdict.load(), 0u);
   EXPECT_EQ(cellText(1, userColumnName), "Neddy");
