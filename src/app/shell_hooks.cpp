@@ -10,6 +10,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <atomic>
 #include <semaphore>
 
 #include "app/application.h"
@@ -33,8 +34,16 @@ static void hookRequestRepaint() {
   });
 }
 
+// Commands carry the run they were posted in: one that is still queued when
+// its run has ended (the worker's last cmdDestroyWindow) is dropped rather
+// than acted on by a later run in the same process (tests run many).
+static std::atomic<uint32_t> currentRun{0};
+
 static void hookPostCommand(uint32_t id) {
-  queueOnGuiThread([id] { handleCommand(id); });
+  const uint32_t run = currentRun.load();
+  queueOnGuiThread([id, run] {
+    if (run == currentRun.load()) handleCommand(id);
+  });
 }
 
 static void hookOpenContextMenu() { showContextMenu(); }
@@ -90,6 +99,7 @@ static void hookWaitForMailbox() {
 }
 
 void installShellHooks() {
+  currentRun.fetch_add(1);
   state.shell.requestRepaint = &hookRequestRepaint;
   state.shell.postCommand = &hookPostCommand;
   state.shell.openContextMenu = &hookOpenContextMenu;

@@ -6,10 +6,11 @@
 //   - No store is ever written in place except through the mapping of the
 //     open database: the settings file and both " Bak" copies are replaced
 //     atomically (temporary file, fsync, rename).
-//   - A database file that exists but is refused is never overwritten or
+//   - A database file whose contents are refused is never overwritten or
 //     deleted: it is renamed "TALY.lbf Damaged" (" Damaged 2", ... when that
 //     name is taken) before its backup is restored or a new file is made. A
-//     database locked by another process is left alone and loadStorage fails.
+//     database locked by another process, or one that is there but cannot be
+//     opened or mapped, is left alone and loadStorage fails.
 //   - Names are stored whole: the engine cuts a text to its cell without
 //     splitting a UTF-8 character.
 // Failures of copies, writes and time changes during a save are not reported
@@ -82,7 +83,8 @@ uint32_t readSettingsHeader(int fd) {
 // ever touched here and at load.
 static void settingsImage(unsigned char* out) {
   SettingsBlock& s = state.settings;
-  std::memcpy(out, &s, sizeof s);
+  static_assert(offsetof(SettingsBlock, placement) == 12 * 4 && offsetof(SettingsBlock, reserved92) == 92);
+  std::memcpy(out + offsetof(SettingsBlock, reserved92), s.reserved92, sizeof s.reserved92);
   uint32_t* words[] = {&s.confirmQuit, &s.onTop,   &s.transparent, &s.alpha,       &s.randomState,
                        &s.level,       &s.userRow, &s.mode,        &s.advanceMode, &s.autoEnd,
                        &s.divisionSymbol, &s.reserved44};
@@ -141,10 +143,11 @@ static bool moveAside(const char* path) {
   return !platformFileExists(target) && platformRenameFile(path, target);
 }
 
-// Opens "TALY.lbf" in dataFolder read-write. A refused file is moved aside,
-// then replaced by its backup when that opens, else by a new database. A
-// file locked by another process, or one that cannot be moved aside, fails
-// without touching anything.
+// Opens "TALY.lbf" in dataFolder read-write; a missing file is created. A
+// file whose contents are refused is moved aside, then replaced by its
+// backup when that opens, else by a new database. A file that is locked by
+// another process, or that is there but cannot be read or mapped, or that
+// cannot be moved aside, fails start-up without being touched.
 static bool openUserDatabase() {
   TableState& t = state.userTable;
   char path[pathCapacity];
@@ -154,13 +157,15 @@ static bool openUserDatabase() {
     return false;
   if (openTableAt(t, path, true)) return true;
   if (t.lockedElsewhere) return false;
-  if (platformFileExists(path)) {
+  if (t.refused) {
     if (!moveAside(path)) return false;
     if (openTableAt(t, backup, false)) {
       TableClose(t);
       if (platformCopyFileAtomic(backup, path) && openTableAt(t, path, true)) return true;
       if (t.lockedElsewhere) return false;
     }
+  } else if (platformFileExists(path)) {
+    return false;
   }
   textCopy(path, t.path);
   return createUserDatabase();

@@ -227,10 +227,15 @@ static int openLocked(TableState& t, bool readWrite, int extraMode) {
 
 // Maps the whole file behind t.fileHandle and checks its layout. On success
 // the table is mapped with the file's layout and a fresh usedRows; on
-// failure the mapping is released (the descriptor stays with the caller).
+// failure the mapping is released (the descriptor stays with the caller),
+// and `refused` tells whether the contents were at fault.
 static bool mapAndCheck(TableState& t, bool readWrite) {
   int64_t size = platformFileSize(t.fileHandle);
-  if (size < static_cast<int64_t>(tableHeaderSize)) return false;
+  if (size < 0) return false;
+  if (size < static_cast<int64_t>(tableHeaderSize)) {
+    t.refused = 1;
+    return false;
+  }
   uint64_t bytes = static_cast<uint64_t>(size);
   void* base = platformMapFile(t.fileHandle, static_cast<size_t>(bytes), readWrite);
   if (base == nullptr) return false;
@@ -238,6 +243,7 @@ static bool mapAndCheck(TableState& t, bool readWrite) {
   Layout l{};
   if (!checkHeader(image, bytes, l) || !checkDescriptors(image + tableHeaderSize, bytes, l)) {
     platformUnmapFile(base, static_cast<size_t>(bytes));
+    t.refused = 1;
     return false;
   }
   adoptLayout(t, l);
@@ -252,6 +258,7 @@ static bool mapAndCheck(TableState& t, bool readWrite) {
 unsigned char* TableOpen(TableState& t) {
   if (tableIsOpen(t)) TableClose(t);  // clears writable: a reopen is read-only unless set again
   t.lockedElsewhere = 0;
+  t.refused = 0;
   bool readWrite = t.writable != 0;
   int fd = openLocked(t, readWrite, 0);
   if (fd < 0) return nullptr;
@@ -264,23 +271,32 @@ unsigned char* TableOpen(TableState& t) {
   return t.view;
 }
 
+// Reads and checks the layout through the descriptor: 1 accepted, 0 the
+// contents refused, -1 the file could not be read.
+static int readLayout(int fd, Layout& l) {
+  int64_t size = platformFileSize(fd);
+  if (size < 0) return -1;
+  uint64_t bytes = static_cast<uint64_t>(size);
+  if (bytes < tableHeaderSize) return 0;
+  unsigned char header[tableHeaderSize];
+  if (!platformReadAt(fd, 0, header, sizeof header)) return -1;
+  if (!checkHeader(header, bytes, l)) return 0;
+  std::vector<unsigned char> descriptors(uint64_t{descriptorSize} * l.columnCount);
+  if (!platformReadAt(fd, tableHeaderSize, descriptors.data(), descriptors.size())) return -1;
+  return checkDescriptors(descriptors.data(), bytes, l) ? 1 : 0;
+}
+
 int TableOpenDirect(TableState& t) {
   if (tableIsOpen(t)) TableClose(t);
   t.lockedElsewhere = 0;
+  t.refused = 0;
   bool readWrite = t.writable != 0;
   int fd = openLocked(t, readWrite, 0);
   if (fd < 0) return -1;
-  int64_t size = platformFileSize(fd);
-  unsigned char header[tableHeaderSize];
   Layout l{};
-  bool ok = size >= static_cast<int64_t>(tableHeaderSize) && platformReadAt(fd, 0, header, sizeof header) &&
-            checkHeader(header, static_cast<uint64_t>(size), l);
-  if (ok) {
-    std::vector<unsigned char> descriptors(uint64_t{descriptorSize} * l.columnCount);
-    ok = platformReadAt(fd, tableHeaderSize, descriptors.data(), descriptors.size()) &&
-         checkDescriptors(descriptors.data(), static_cast<uint64_t>(size), l);
-  }
-  if (!ok) {
+  int verdict = readLayout(fd, l);
+  if (verdict != 1) {
+    if (verdict == 0) t.refused = 1;
     platformCloseFile(fd);
     return -1;
   }
@@ -315,6 +331,7 @@ int TableClose(TableState& t) {
 int TableCreate(TableState& t) {
   if (tableIsOpen(t)) TableClose(t);
   t.lockedElsewhere = 0;
+  t.refused = 0;
   if (t.columnCount == 0 || t.columnCount > maxColumnCount) return -1;
   // Opened without truncation so that a file another process holds locked is
   // left alone; it is emptied only once the lock is ours.

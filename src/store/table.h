@@ -44,6 +44,8 @@ struct TableState {
   uint32_t readWrite = 0;          // 1 while the open descriptor (and mapping) allow writing
   uint32_t lockedElsewhere = 0;    // 1 when the last create/open failed because another
                                    // process holds the file's exclusive lock
+  uint32_t refused = 0;            // 1 when the last open read the file and refused its
+                                   // contents (not for a missing, unreadable or locked file)
 };
 
 int TableCreate(TableState& t);                    // descriptor, or -1

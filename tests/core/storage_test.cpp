@@ -483,3 +483,13 @@ TEST_F(StorageTest, DatabaseThatCannotBeCreatedEndsStartUp) {
   EXPECT_FALSE(loadStorage());
   EXPECT_FALSE(tableIsOpen(state.userTable));
 }
+
+TEST_F(StorageTest, DatabaseThatCannotBeOpenedIsLeftAlone) {
+  // Not a file at all: neither moved aside nor replaced.
+  std::filesystem::create_directories(dataFile("TALY.lbf"));
+  writeBytes(dataFile("TALY.lbf/keep"), {'k'});
+  EXPECT_FALSE(loadStorage());
+  EXPECT_TRUE(std::filesystem::is_directory(dataFile("TALY.lbf")));
+  EXPECT_FALSE(fileExists(dataFile("TALY.lbf Damaged")));
+  EXPECT_EQ(readBytes(dataFile("TALY.lbf/keep")), (std::vector<uint8_t>{'k'}));
+}

@@ -465,14 +465,21 @@ TEST_F(TableTest, DamagedFilesAreRefused) {
     EXPECT_FALSE(open(t, file()));
     EXPECT_FALSE(tableIsOpen(t));
     EXPECT_EQ(t.lockedElsewhere, 0u);
+    EXPECT_EQ(t.refused, 1u);
     textCopy(file().c_str(), t.path);
     t.writable = 1;
     EXPECT_LT(TableOpenDirect(t), 0);
     EXPECT_FALSE(tableIsOpen(t));
+    EXPECT_EQ(t.refused, 1u);
     EXPECT_EQ(readBytes(file()), c.bytes);  // refusing writes nothing
   }
-  textCopy(folder.file("missing.lbf").c_str(), t.path);
-  EXPECT_EQ(TableOpen(t), nullptr);
+  // Files that cannot be opened are not "refused": there is nothing to judge.
+  for (const std::string& path : {folder.file("missing.lbf"), folder.path()}) {
+    textCopy(path.c_str(), t.path);
+    t.writable = 1;
+    EXPECT_EQ(TableOpen(t), nullptr);
+    EXPECT_EQ(t.refused, 0u);
+  }
 }
 
 TEST_F(TableTest, OneWriterAtATime) {
@@ -480,6 +487,7 @@ TEST_F(TableTest, OneWriterAtATime) {
   ASSERT_TRUE(open(t, file()));
   EXPECT_FALSE(open(other, file()));
   EXPECT_EQ(other.lockedElsewhere, 1u);
+  EXPECT_EQ(other.refused, 0u);
   textCopy(file().c_str(), other.path);
   other.writable = 1;
   EXPECT_LT(TableOpenDirect(other), 0);

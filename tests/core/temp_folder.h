@@ -46,7 +46,8 @@ inline void writeBytes(const std::string& path, const std::vector<uint8_t>& byte
 inline bool fileExists(const std::string& path) { return std::filesystem::exists(path); }
 
 inline uint32_t wordIn(const std::vector<uint8_t>& bytes, size_t offset) {
-  return bytes[offset] | bytes[offset + 1] << 8 | bytes[offset + 2] << 16 | static_cast<uint32_t>(bytes[offset + 3]) << 24;
+  return bytes[offset] | bytes[offset + 1] << 8 | bytes[offset + 2] << 16 |
+         static_cast<uint32_t>(bytes[offset + 3]) << 24;
 }
 
 inline void putWord(std::vector<uint8_t>& bytes, size_t offset, uint32_t value) {

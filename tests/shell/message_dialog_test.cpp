@@ -43,13 +43,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         AnswerCase{"FirstButton", [](QWidget* d) { QTest::mouseClick(button(d, 1), Qt::LeftButton); }, 1},
         AnswerCase{"SecondButton", [](QWidget* d) { QTest::mouseClick(button(d, 2), Qt::LeftButton); }, 2},
-        AnswerCase{"EnterOnInitialFocus", [](QWidget* d) { QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d, Qt::Key_Return); }, 1},
-        AnswerCase{"Escape", [](QWidget* d) { QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d, Qt::Key_Escape); }, 2},
+        // Keys go to the dialog's focus widget, whether or not the platform
+        // has activated the window.
+        AnswerCase{"EnterOnInitialFocus", [](QWidget* d) { QTest::keyClick(d->focusWidget(), Qt::Key_Return); }, 1},
+        AnswerCase{"Escape", [](QWidget* d) { QTest::keyClick(d->focusWidget(), Qt::Key_Escape); }, 2},
         AnswerCase{"TabThenEnter",
                    [](QWidget* d) {
-                     QWidget* f = QApplication::focusWidget() ? QApplication::focusWidget() : d;
-                     QTest::keyClick(f, Qt::Key_Tab);
-                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                     QTest::keyClick(d->focusWidget(), Qt::Key_Tab);
+                     QTest::keyClick(d->focusWidget(), Qt::Key_Return);
                    },
                    2}),
     [](const ::testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
@@ -71,7 +72,7 @@ TEST(MessageDialog, ShowsTheRequestAndCannotBeClosedWithoutAnAnswer) {
     QFontMetrics m(box->font()), b(button(d, 1)->font());
     seen.messageCell = m.ascent() + m.descent();
     seen.buttonCell = b.ascent() + b.descent();
-    seen.focusOnFirst = QApplication::focusWidget() == button(d, 1) || d->focusWidget() == button(d, 1);
+    seen.focusOnFirst = d->focusWidget() == button(d, 1);
     seen.closeBox = d->windowFlags() & Qt::WindowCloseButtonHint;
     seen.topmost = d->windowFlags() & Qt::WindowStaysOnTopHint;
     d->close();

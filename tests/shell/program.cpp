@@ -2,10 +2,21 @@
 #include "program.h"
 
 #include <QFileInfo>
+#include <atomic>
 #include <cstring>
 #include <QPushButton>
 
+#include "drill/session.h"
 #include "store/storage.h"
+
+// The worker's waits, counted: its first wait means that its start (which
+// readies the drill state) is behind it, so input from now on sticks.
+static std::atomic<int> workerWaits{0};
+static bool (*realWorkerWait)(uint32_t) = nullptr;
+static bool countingWorkerWait(uint32_t milliseconds) {
+  workerWaits.fetch_add(1);
+  return realWorkerWait(milliseconds);
+}
 
 void ProgramTest::SetUp() {
   ASSERT_TRUE(programDir_.isValid() && homeDir_.isValid() && runtimeDir_.isValid());
@@ -39,9 +50,20 @@ bool ProgramTest::start(int welcomeAnswer) {
         QTest::mouseClick(b, Qt::LeftButton);
       },
       10000);
+  if (workerWait != &countingWorkerWait) {
+    realWorkerWait = workerWait;
+    workerWait = &countingWorkerWait;
+  }
+  workerWaits.store(0);
   bool started = startUp();
-  if (welcomeAnswer == 0) EXPECT_FALSE(welcomeSeen) << "a welcome was shown on a later start";
-  else EXPECT_TRUE(welcomeSeen);
+  if (started) {
+    EXPECT_TRUE(waitUntil([] { return workerWaits.load() > 0; })) << "the worker did not start";
+  }
+  if (welcomeAnswer == 0) {
+    EXPECT_FALSE(welcomeSeen) << "a welcome was shown on a later start";
+  } else {
+    EXPECT_TRUE(welcomeSeen);
+  }
   running_ = started;
   return started;
 }

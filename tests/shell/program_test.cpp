@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "dialogs/dialog_template.h"
 #include "drill/mailbox.h"
 #include "program.h"
 #include "store/storage.h"
@@ -79,7 +80,7 @@ TEST_F(ProgramTest, SecondStartRestoresSettingsAndPlacement) {
   handleCommand(cmdLevelFirst + 3);
   handleCommand(cmdUserFirst + 2);
   window()->move(100, 120);
-  QCoreApplication::processEvents();
+  EXPECT_TRUE(waitUntil([this] { return window()->frameGeometry().topLeft() == QPoint(100, 120); }));
   const QRect frame = window()->frameGeometry();
   exitProgram();
 
@@ -195,7 +196,8 @@ bool waitForReady() {
 TEST_F(ProgramTest, FullDrillByKeysThroughTenAnswersToTheResultsDialog) {
   ASSERT_TRUE(start(1));
   for (int i = 0; i < 10; ++i) {
-    ASSERT_TRUE(waitForReady()) << "answer " << i;
+    ASSERT_TRUE(waitForReady()) << "answer " << i << ": drillState " << state.drillState.load() << ", verdict "
+                                << state.verdict.load();
     if (i == 0) QTest::mouseClick(screen(), Qt::LeftButton, {}, QPoint(300, 100));
     else QTest::keyClick(screen(), Qt::Key_Return);
     ASSERT_EQ(state.drillState.load(), 5u);
@@ -222,7 +224,9 @@ TEST_F(ProgramTest, FullDrillByKeysThroughTenAnswersToTheResultsDialog) {
     EXPECT_NE(state.verdict.load(), 0u);
   }
 
-  ASSERT_TRUE(waitUntil([] { return shell.resultsDialog != nullptr && shell.resultsDialog->isVisible(); }));
+  ASSERT_TRUE(waitUntil([] { return shell.resultsDialog != nullptr && shell.resultsDialog->isVisible(); }))
+      << "answered " << state.sessionAnswered.load() << ", verdict " << state.verdict.load() << ", drillState "
+      << state.drillState.load() << ", autoEnd " << state.settings.autoEnd;
   TemplateDialog* results = shell.resultsDialog;
   EXPECT_EQ(results->windowTitle(), QStringLiteral("Results"));
   EXPECT_EQ(results->windowModality(), Qt::NonModal);

@@ -1,0 +1,55 @@
+// The mailbox: one request word, `verdict`, guarded by two manual-reset
+// events, plus `detailsTarget` for the user details dialog.
+//
+// Protocol:
+//   - mailboxFreeEvent is set while the mailbox may take a request. Only the
+//     GUI thread posts: it waits for the event, resets it, stores the
+//     request and sets verdictEvent to wake the worker. So at most one
+//     request is pending at a time.
+//   - The worker takes a request on its next pass and, whenever it puts
+//     verdict back to 0, sets mailboxFreeEvent.
+//   - An answer moves 0 -> 1|2 -> 10 -> 0; a user request 0 -> 3|5 -> 999
+//     (dialog open) -> 0 (dialog closing) -> 7 -> 0 (worker, after the user
+//     refresh). 999 and 7 are stored without waiting: the mailbox is still
+//     held by the 3 or 5 that led to the dialog.
+// verdict and detailsTarget are atomics; the events order the hand-over.
+#include "drill/mailbox.h"
+
+#include "support/state.h"
+
+void initMailbox() {
+  state.verdict.store(verdictNone);
+  state.verdictEvent.reset();
+  state.mailboxFreeEvent.set();
+}
+
+// Waits until the mailbox is free. The shell's wait keeps a Results dialog
+// usable meanwhile; without a shell (tests) it is a plain wait.
+static void waitForFreeMailbox() {
+  if (state.shell.waitForMailbox)
+    state.shell.waitForMailbox();
+  else
+    state.mailboxFreeEvent.waitForever();
+}
+
+void postRequest(uint32_t request) {
+  waitForFreeMailbox();
+  state.mailboxFreeEvent.reset();
+  state.verdict.store(request);
+  state.verdictEvent.set();
+}
+
+void postEditUserRequest() {
+  waitForFreeMailbox();
+  state.mailboxFreeEvent.reset();
+  state.detailsTarget.store(static_cast<int32_t>(settingGet(state.settings.userRow)));
+  state.verdict.store(requestEditUser);
+  state.verdictEvent.set();
+}
+
+void markUserDetailsOpen() { state.verdict.store(requestDialogOpen); }
+
+void markUserDetailsClosed() {
+  state.verdict.store(requestRefreshUser);
+  state.verdictEvent.set();
+}

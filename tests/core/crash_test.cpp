@@ -1,0 +1,174 @@
+// Killing a writer at random moments loses nothing it had reported.
+//
+// A child process opens the stores, writes statistics cells and saves, over
+// and over, and reports each completed cell write and each completed save to
+// the parent through a pipe. The parent kills it with SIGKILL after a random
+// number of reports (seeded), then checks that both stores open and hold
+// every reported write. The child runs no threads and leaves by _exit.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstring>
+#include <mutex>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "fixture.h"
+#include "store/storage.h"
+#include "temp_folder.h"
+
+namespace {
+
+constexpr uint32_t statisticCells = 5 * 58;  // five users, columns 3..60
+constexpr uint32_t reportWrite = 1, reportSave = 2;
+
+struct Report {
+  uint32_t kind;
+  uint32_t value;
+};
+
+// Counter value v goes into statistics cell v % 290, stored as v itself.
+uint32_t rowOf(uint32_t v) { return (v % statisticCells) / 58; }
+uint32_t columnOf(uint32_t v) { return userColumnFirstStatistic + (v % statisticCells) % 58; }
+
+void report(int fd, uint32_t kind, uint32_t value) {
+  Report r{kind, value};
+  if (write(fd, &r, sizeof r) != static_cast<ssize_t>(sizeof r)) _exit(4);
+}
+
+[[noreturn]] void runWriter(int fd, uint32_t counter) {
+  TableState& t = state.userTable;
+  for (uint32_t start = counter; counter - start < 1000000;) {
+    if (!loadStorage()) _exit(3);
+    for (int i = 0; i < 8; i++, counter++) {
+      {
+        std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+        t.cellValue = counter;
+        if (TablePutCell(t, rowOf(counter), columnOf(counter)) < 0) _exit(5);
+      }
+      report(fd, reportWrite, counter);
+    }
+    settingSet(state.settings.randomState, counter - 1);
+    saveStorage();
+    report(fd, reportSave, counter - 1);
+  }
+  _exit(0);
+}
+
+// Reads whole reports until `wanted` have arrived or the pipe ends.
+void readReports(int fd, std::vector<Report>& out, size_t wanted) {
+  while (out.size() < wanted) {
+    Report r;
+    size_t got = 0;
+    while (got < sizeof r) {
+      ssize_t n = read(fd, reinterpret_cast<char*>(&r) + got, sizeof r - got);
+      if (n <= 0) return;
+      got += static_cast<size_t>(n);
+    }
+    out.push_back(r);
+  }
+}
+
+}  // namespace
+
+class CrashTest : public CoreTest {
+ protected:
+  void TearDown() override {
+    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    TableClose(state.userTable);
+    CoreTest::TearDown();
+  }
+
+  void useFolder() {
+    textCopy(folder.path().c_str(), state.programFolder);
+    textCopy(folder.path().c_str(), state.dataFolder);
+  }
+
+  TempFolder folder;
+};
+
+TEST_F(CrashTest, KilledWriterLosesNoReportedWrite) {
+  useFolder();
+  ASSERT_TRUE(loadStorage());
+  saveStorage();
+
+  std::array<uint32_t, statisticCells> expected{};  // what each cell must hold
+  uint32_t savedState = 0;                            // randomState of the last save known to be done
+  uint32_t counter = 1;
+  std::mt19937 random(31337);
+  for (int round = 0; round < 20; round++) {
+    SCOPED_TRACE(round);
+    size_t killAfter = 1 + random() % 40;
+    // At once (mostly between writes), soon, or later (mostly inside a save).
+    static const useconds_t delayLimits[] = {1, 300, 20000};
+    useconds_t delay = random() % delayLimits[random() % 3];
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(pipeEnds[0]);
+      runWriter(pipeEnds[1], counter);
+    }
+    close(pipeEnds[1]);
+    std::vector<Report> reports;
+    readReports(pipeEnds[0], reports, killAfter);
+    ASSERT_EQ(reports.size(), killAfter) << "the writer stopped by itself";
+    usleep(delay);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    readReports(pipeEnds[0], reports, SIZE_MAX);  // whatever it reported before it died
+    close(pipeEnds[0]);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    // The one write or save that may have been under way, unreported.
+    uint32_t lastWritten = counter - 1;
+    for (const Report& r : reports) {
+      if (r.kind == reportWrite) {
+        expected[r.value % statisticCells] = r.value;
+        lastWritten = r.value;
+      } else {
+        savedState = r.value;
+      }
+    }
+    uint32_t inFlight = lastWritten + 1;
+
+    resetProgramState();
+    useFolder();
+    ASSERT_TRUE(loadStorage());
+    EXPECT_EQ(state.userTable.usedRows, 5u);
+    // Settings: the last reported save, or the save that was under way
+    // (which stores the last written counter).
+    uint32_t loaded = state.settings.randomState;
+    EXPECT_TRUE(loaded == savedState || loaded == lastWritten) << loaded << " " << savedState << " " << lastWritten;
+    savedState = loaded;
+    for (uint32_t v = 0; v < statisticCells; v++) {
+      std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+      TableGetCell(state.userTable, rowOf(v), columnOf(v));
+      uint32_t value = state.userTable.cellValue;
+      bool unreported = inFlight % statisticCells == v && value == inFlight;
+      EXPECT_TRUE(value == expected[v] || unreported) << "cell " << v << ": " << value << ", expected " << expected[v];
+      expected[v] = value;
+    }
+    {
+      std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+      TableClose(state.userTable);
+    }
+    // Both backups, where present, are whole.
+    std::vector<uint8_t> settingsBackup = readBytes(folder.file("dTallyfox.dat Bak"));
+    if (!settingsBackup.empty()) {
+      EXPECT_EQ(settingsBackup.size(), 1008u);
+      EXPECT_EQ(std::string(settingsBackup.begin(), settingsBackup.begin() + 8), "DAVA1000");
+    }
+    TableState backup;
+    textCopy(folder.file("TALY.lbf Bak").c_str(), backup.path);
+    EXPECT_NE(TableOpen(backup), nullptr);
+    TableClose(backup);
+    counter = inFlight + 1;
+  }
+}
