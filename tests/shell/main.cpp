@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QThreadPool>
 #include <cstdlib>
 
 int main(int argc, char** argv) {
@@ -11,5 +12,9 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
+  // Qt converts large images in its thread pool; one pooled thread keeps
+  // ThreadSanitizer's reports about Qt's own (uninstrumented) hand-overs to
+  // the main thread, which tests/tsan.supp names.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
   return RUN_ALL_TESTS();
 }

@@ -18,6 +18,8 @@ struct AnswerCase {
   int32_t expected;
 };
 
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
+
 class MessageDialogAnswers : public ::testing::TestWithParam<AnswerCase> {};
 
 TEST_P(MessageDialogAnswers, GivesTheButtonsNumber) {

@@ -4,9 +4,12 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "dialogs/dialog_template.h"
 #include "drill/mailbox.h"
@@ -14,6 +17,37 @@
 #include "store/storage.h"
 
 namespace {
+
+// A child process of the program, started with fork and exec (QProcess's
+// own start confuses ThreadSanitizer's view of this process's locks).
+struct Child {
+  pid_t pid = -1;
+  int status = 0;
+  explicit Child(const std::string& path) {
+    pid = fork();
+    if (pid == 0) {
+      execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+  }
+  ~Child() {
+    if (pid > 0 && !ended()) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+    }
+  }
+  bool ended() {
+    if (pid <= 0) return true;
+    if (waitpid(pid, &status, WNOHANG) != pid) return false;
+    pid = 0;
+    return true;
+  }
+  // Waits up to deadlineMs for the child's end; true when it ended by exit(0).
+  bool endsCleanly(int deadlineMs) {
+    if (!waitUntil([this] { return ended(); }, deadlineMs)) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+};
 
 std::vector<std::string> userNames() {
   std::vector<std::string> names;
@@ -129,14 +163,8 @@ TEST_F(ProgramTest, SecondInstanceEndsAtOnceWithoutTouchingAnything) {
   ASSERT_TRUE(platformTakeInstanceLock());
   const QString copy = QString::fromStdString(programFile("Tallyfox"));
   ASSERT_TRUE(QFile::copy(QStringLiteral(TALLYFOX_PROGRAM_PATH), copy));
-  QProcess second;
-  second.start(copy, {});
-  ASSERT_TRUE(second.waitForStarted(10000));
-  const bool ended = second.waitForFinished(30000);
-  if (!ended) second.kill();
-  ASSERT_TRUE(ended) << "the second instance kept running";
-  EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(second.exitCode(), 0);
+  Child second(copy.toStdString());
+  EXPECT_TRUE(second.endsCleanly(30000)) << "the second instance kept running or failed";
   EXPECT_EQ(fileSize("dTallyfox.dat"), -1);
   EXPECT_EQ(fileSize("TALY.lbf"), -1);
 }
@@ -149,9 +177,7 @@ TEST_F(ProgramTest, SigtermEndsTheProgramAndSavesBothStores) {
   const QString copy = QString::fromStdString(programFile("Tallyfox"));
   ASSERT_TRUE(QFile::copy(QStringLiteral(TALLYFOX_PROGRAM_PATH), copy));
 
-  QProcess program;
-  program.start(copy, {});
-  ASSERT_TRUE(program.waitForStarted(10000));
+  Child program(copy.toStdString());
   // The program is up once it holds the lock of its user database.
   const std::string database = programFile("TALY.lbf");
   EXPECT_TRUE(waitUntil([&] {
@@ -160,12 +186,8 @@ TEST_F(ProgramTest, SigtermEndsTheProgramAndSavesBothStores) {
     platformCloseFile(fd);
     return !free;
   }));
-  program.terminate();  // SIGTERM
-  const bool ended = program.waitForFinished(30000);
-  if (!ended) program.kill();
-  ASSERT_TRUE(ended);
-  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(program.exitCode(), 0);
+  kill(program.pid, SIGTERM);
+  EXPECT_TRUE(program.endsCleanly(30000));
   EXPECT_EQ(fileSize("dTallyfox.dat Bak"), 1008) << "the settings were saved again";
   EXPECT_EQ(fileSize("TALY.lbf Bak"), 16924);
 }
