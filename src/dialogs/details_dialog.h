@@ -6,7 +6,7 @@
 // While detailsTarget is -1 or -3 the dialog only closes: "OK", "Cancel"
 // and Escape set verdict to 0 and end it; it changes no user data. (The
 // User Details dialog with no user shown, after its last user was deleted,
-// also still takes "New User".)
+// also still takes "New User", and a choice in its list if it has items.)
 //
 // The User Details dialog's decisions are the core's (support/details.h);
 // the widgets copy the list's text field and the notes box into its view
