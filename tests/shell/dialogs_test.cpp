@@ -711,4 +711,39 @@ TEST_F(ProgramTest, EditAndAddUserOpenTheUserDetailsDialog) {
   exitProgram();
 }
 
+// Every user deleted: the program runs on with no user, and the next start
+// brings the five default users back.
+TEST_F(ProgramTest, DeletingEveryUserLeavesARunningProgramThatRestoresTheDefaults) {
+  ASSERT_TRUE(start(1));
+  {
+    Answerer deleteAll(activeModal, [&](QWidget* w) {
+      auto* d = static_cast<TemplateDialog*>(w);
+      for (int i = 0; i < 5; ++i) {
+        Answerer yes(activeModal, [](QWidget* q) { click(q, 1); });
+        click(d, 1050);
+        EXPECT_TRUE(yes.answered());
+      }
+      EXPECT_EQ(d->control<QComboBox>(1047)->count(), 0);
+      click(d, 1);
+    });
+    handleCommand(cmdEditUser);
+    ASSERT_TRUE(waitUntil([&] { return deleteAll.answered(); }));
+  }
+  ASSERT_TRUE(waitUntil([] { return state.verdict.load() == 0 && state.mailboxFreeEvent.isSet(); }));
+  {
+    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    EXPECT_EQ(state.userTable.usedRows, 0u);
+  }
+  exitProgram();
+
+  resetProgramState();
+  ASSERT_TRUE(start(0));
+  {
+    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    EXPECT_EQ(state.userTable.usedRows, 5u);
+  }
+  EXPECT_EQ(text("user"), "Bram");
+  exitProgram();
+}
+
 }  // namespace
