@@ -2,6 +2,7 @@
 #include "dialogs/details_dialog.h"
 
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -44,6 +45,11 @@ static TemplateDialog* createResultsDialog(QWidget* owner) {
   auto* dialog = new TemplateDialog(1046, owner);
   dialog->addTooltip(1025, QStringLiteral("Notes about this user"));
   auto* log = dialog->control<QPlainTextEdit>(1025);
+  // The log's columns are padded with blanks: a fixed-width face keeps them
+  // in line.
+  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  fixed.setPointSizeF(dialog->font().pointSizeF());
+  log->setFont(fixed);
   log->setPlainText(sessionLogText());
   log->verticalScrollBar()->setValue(0);
 

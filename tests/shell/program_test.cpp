@@ -77,6 +77,9 @@ TEST_F(ProgramTest, FirstStartInAnEmptyFolderMakesFiveUsersAndSavesBothStores) {
   EXPECT_FALSE(window()->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_EQ(window()->size(), QSize(mainClientWidth, mainClientHeight));
   EXPECT_EQ(window()->maximumSize(), QSize(mainClientWidth, mainClientHeight));
+  const QRect screenArea = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_EQ(window()->pos(), QPoint((screenArea.width() - 620) / 2, (screenArea.height() - 555) / 2))
+      << "centred by the outer size 620 x 555";
   // The placement is recorded at once when none was saved.
   EXPECT_EQ(state.settings.placement[placementLength], 44);
   EXPECT_NE(state.settings.placement[placementMinX], int32_t(placementUnsaved));
@@ -315,6 +318,32 @@ TEST_F(ProgramTest, ExitWhileTheResultsDialogIsOpenClosesItAndEnds) {
   EXPECT_FALSE(none.seen);
   forceEnd();
   EXPECT_EQ(fileSize("dTallyfox.dat"), 1008);
+}
+
+TEST_F(ProgramTest, ResultsDialogClosesWithEscapeAndChangesNoUserData) {
+  ASSERT_TRUE(start(1));
+  ASSERT_TRUE(waitForReady());
+  QTest::mouseClick(screen(), Qt::LeftButton, {}, QPoint(300, 100));
+  state.sessionAnswered.store(9);
+  typeNumber(screen(), state.expectedAnswer.load());
+  ASSERT_TRUE(waitUntil([] { return shell.resultsDialog != nullptr; }));
+  uint32_t before = 0;
+  {
+    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    TableGetCell(state.userTable, 0, statisticsColumn(0, 0));
+    before = state.userTable.cellValue;
+  }
+  EXPECT_EQ(before, (1u << 16) | 1u);
+  QTest::keyClick(shell.resultsDialog->focusWidget(), Qt::Key_Escape);
+  // The worker resets the drill, then frees the mailbox.
+  EXPECT_TRUE(waitUntil([] { return shell.resultsDialog == nullptr && state.mailboxFreeEvent.isSet(); }));
+  EXPECT_EQ(text("problem"), "Ready?");
+  {
+    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    TableGetCell(state.userTable, 0, statisticsColumn(0, 0));
+    EXPECT_EQ(state.userTable.cellValue, before);
+  }
+  exitProgram();
 }
 
 TEST_F(ProgramTest, ExitWithConfirmationAsksOnceAndNoKeepsRunning) {
