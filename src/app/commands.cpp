@@ -10,8 +10,11 @@
 #include <atomic>
 
 #include "app/main_window.h"
+#include "dialogs/about_dialog.h"
+#include "dialogs/details_dialog.h"
 #include "dialogs/dialog_template.h"
 #include "dialogs/message_dialog.h"
+#include "dialogs/options_dialog.h"
 #include "drill/mailbox.h"
 #include "drill/problem.h"
 #include "drill/session.h"
@@ -133,8 +136,10 @@ void handleCommand(uint32_t id) {
       openReadMe();
       return;
     case cmdOptions:
+      if (state.optionsOpen == 0) runOptionsDialog(window);
+      return;
     case cmdAbout:
-      // The Options dialog and the about box are not part of this build.
+      if (state.aboutOpen == 0) runAboutBox(window);
       return;
     case cmdExit:
       exitCommand();
@@ -165,8 +170,9 @@ void handleCommand(uint32_t id) {
       // The worker repeats this command on every pass until it is taken;
       // only the first one finds the request still waiting.
       if (state.verdict.load() != requestEditUser && state.verdict.load() != requestAddUser) return;
+      if (exitUnderWay() || shell.windowDestroyed) return;
       markUserDetailsOpen();
-      // The User Details dialog, when built, runs here.
+      runDetailsDialog(window);
       markUserDetailsClosed();
       return;
     default:

@@ -17,8 +17,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QKeyEvent>
+#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QTextOption>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -92,6 +96,7 @@ TemplateDialog::TemplateDialog(int templateId, QWidget* owner) : QDialog(owner) 
 
   QWidget* previousTabStop = nullptr;
   QWidget* firstTabStop = nullptr;
+  QWidget* previous = nullptr;  // the control before this one in the template
   for (const QJsonValue& value : t.value(QStringLiteral("controls")).toArray()) {
     const QJsonObject item = value.toObject();
     const QString kind = item.value(QStringLiteral("kind")).toString();
@@ -129,6 +134,7 @@ TemplateDialog::TemplateDialog(int templateId, QWidget* owner) : QDialog(owner) 
       edit->setVerticalScrollBarPolicy(hasStyle(item, "vscroll") ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
       edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       edit->setTabChangesFocus(true);
+      edit->installEventFilter(this);
       if (hasStyle(item, "noborder")) {
         edit->setFrameShape(QFrame::NoFrame);
         edit->setBackgroundRole(QPalette::Window);
@@ -140,6 +146,8 @@ TemplateDialog::TemplateDialog(int templateId, QWidget* owner) : QDialog(owner) 
       auto* edit = new QLineEdit(text, this);
       edit->setReadOnly(hasStyle(item, "readonly"));
       edit->setFrame(!hasStyle(item, "noborder"));
+      if (hasStyle(item, "number"))
+        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
       widget = edit;
     } else if (kind == QLatin1String("combo")) {
       auto* combo = new QComboBox(this);
@@ -152,10 +160,24 @@ TemplateDialog::TemplateDialog(int templateId, QWidget* owner) : QDialog(owner) 
       combo->setGeometry(box);
     } else if (kind == QLatin1String("checkbox")) {
       widget = new QCheckBox(text, this);
+    } else if (kind == QLatin1String("updown") && qobject_cast<QLineEdit*>(previous)) {
+      // Paired with the edit before it and placed at that edit's right edge,
+      // whatever the template's own rectangle says.
+      auto* buddy = static_cast<QLineEdit*>(previous);
+      auto* upDown = new UpDownControl(buddy, this);
+      const QRect b = buddy->geometry();
+      const int width = mapDialogRect(0, 0, r.at(2).toInt(), 0).width();
+      buddy->setGeometry(b.x(), b.y(), std::max(1, b.width() - width), b.height());
+      upDown->setObjectName(QString::number(id));
+      upDown->setGeometry(b.x() + b.width() - width, b.y(), width, b.height());
+      upDown->setFocusPolicy(Qt::NoFocus);
+      previous = upDown;
+      continue;
     } else {
       continue;  // a kind this layer doesn't know
     }
 
+    previous = widget;
     widget->setObjectName(QString::number(id));
     if (kind != QLatin1String("combo"))
       widget->setGeometry(mapDialogRect(r.at(0).toInt(), r.at(1).toInt(), r.at(2).toInt(), r.at(3).toInt()));
@@ -212,4 +234,71 @@ void TemplateDialog::closeEvent(QCloseEvent* event) {
     reject();
   }
   event->ignore();
+}
+
+bool TemplateDialog::eventFilter(QObject* watched, QEvent* event) {
+  auto* edit = qobject_cast<QPlainTextEdit*>(watched);
+  if (edit != nullptr && event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      if (key->modifiers() & Qt::ControlModifier) {
+        if (!edit->isReadOnly()) edit->insertPlainText(QStringLiteral("\n"));
+      } else {
+        for (QPushButton* button : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+          if (button->isDefault() && button->isVisible() && button->isEnabled()) {
+            button->click();
+            break;
+          }
+      }
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+UpDownControl::UpDownControl(QLineEdit* buddy, QWidget* parent) : QWidget(parent), buddy_(buddy) {
+  up_ = new QToolButton(this);
+  down_ = new QToolButton(this);
+  up_->setObjectName(QStringLiteral("up"));
+  down_->setObjectName(QStringLiteral("down"));
+  up_->setArrowType(Qt::UpArrow);
+  down_->setArrowType(Qt::DownArrow);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  for (QToolButton* b : {up_, down_}) {
+    b->setAutoRepeat(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    layout->addWidget(b);
+  }
+  connect(up_, &QToolButton::clicked, this, [this] { step(1); });
+  connect(down_, &QToolButton::clicked, this, [this] { step(-1); });
+  buddy_->installEventFilter(this);
+}
+
+void UpDownControl::setRange(int lower, int upper) {
+  lower_ = std::min(lower, upper);
+  upper_ = std::max(lower, upper);
+  position_ = std::clamp(position_, lower_, upper_);
+}
+
+void UpDownControl::step(int delta) {
+  bool isNumber = false;
+  const qlonglong typed = buddy_->text().toLongLong(&isNumber);
+  qlonglong value = isNumber ? typed : position_;
+  value = std::clamp<qlonglong>(value + delta, lower_, upper_);
+  position_ = static_cast<int>(value);
+  buddy_->setText(QString::number(position_));
+}
+
+bool UpDownControl::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == buddy_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+      step(key == Qt::Key_Up ? 1 : -1);
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }

@@ -10,7 +10,8 @@
 // procedure addresses controls by id.
 //
 // Keyboard rules: the initial focus is the first control that is a tab stop;
-// Enter presses the focused push button, else the default one; Escape gives
+// Enter presses the focused push button, else the default one (also in a
+// multi-line edit, where Ctrl+Enter starts a new line); Escape gives
 // the template's escape command (or nothing when it is 0). Dialogs without a
 // system menu have no close box, and a close request from the window
 // manager is ignored: such a dialog ends only through its own commands.
@@ -27,6 +28,36 @@ QFont cellHeightFont(const QString& family, int cellHeight, int weight);
 
 // The program icon (resource 500) or the second icon (502).
 QIcon programIcon(int resource = 500);
+
+class QLineEdit;
+class QToolButton;
+
+// An up-down control paired with the edit before it (its buddy): the arrows,
+// and the Up and Down keys in the buddy, step the buddy's integer text by
+// one within the control's range, written without thousands separators. A
+// buddy text that is not a number steps from the control's last position.
+// It sits at the buddy's right edge; the buddy narrows to make room.
+class UpDownControl : public QWidget {
+  Q_OBJECT
+ public:
+  UpDownControl(QLineEdit* buddy, QWidget* parent);
+  void setRange(int lower, int upper);
+  // +1 for the up arrow, -1 for the down arrow.
+  void step(int delta);
+  QToolButton* upButton() const { return up_; }
+  QToolButton* downButton() const { return down_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QLineEdit* buddy_;
+  QToolButton* up_;
+  QToolButton* down_;
+  int lower_ = 0;
+  int upper_ = 100;
+  int position_ = 0;
+};
 
 class TemplateDialog : public QDialog {
   Q_OBJECT
@@ -63,6 +94,9 @@ class TemplateDialog : public QDialog {
  protected:
   void reject() override;                 // Escape
   void closeEvent(QCloseEvent* event) override;
+  // Enter in a multi-line edit presses the default button, as in any other
+  // control that isn't a push button; Ctrl+Enter breaks the line.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   int baseX_ = 6;

@@ -11,7 +11,8 @@
 TEST(Transparency, PercentShownForAlpha) {
   struct Case {
     uint32_t alpha, percent;
-  } cases[] = {{75, 71}, {76, 71}, {255, 0}, {5, 99}, {0, 100}, {130, 50}};
+  } cases[] = {{75, 71}, {76, 71}, {255, 0}, {5, 99}, {0, 100}, {130, 50},
+               {256, 0}, {0xFFFFFFFF, 0}};  // a damaged settings file: opaque, not a wrapped number
   for (const Case& c : cases) EXPECT_EQ(transparencyPercent(c.alpha), c.percent) << c.alpha;
 }
 

@@ -271,10 +271,17 @@ TEST_F(ProgramTest, FullDrillByKeysThroughTenAnswersToTheResultsDialog) {
         inertWhileWaiting = true;
         QTest::mouseClick(static_cast<TemplateDialog*>(d)->control(1), Qt::LeftButton);
       });
+  // The request then opens the User Details dialog, closed here with Cancel.
+  Answerer closeDetails(
+      []() -> QWidget* {
+        QWidget* d = QApplication::activeModalWidget();
+        return d != nullptr && d->objectName() == QStringLiteral("1022") ? d : nullptr;
+      },
+      [](QWidget* d) { QTest::mouseClick(static_cast<TemplateDialog*>(d)->control(2), Qt::LeftButton); });
   handleCommand(cmdEditUser);
   EXPECT_TRUE(inertWhileWaiting);
   EXPECT_TRUE(window()->isEnabled());
-  EXPECT_TRUE(waitUntil([] { return state.verdict.load() == 0 && state.mailboxFreeEvent.isSet(); }));
+  EXPECT_TRUE(waitUntil([&] { return closeDetails.answered() && state.verdict.load() == 0 && state.mailboxFreeEvent.isSet(); }));
   EXPECT_EQ(text("problem"), "Ready?");
   EXPECT_EQ(shell.resultsDialog, nullptr);
 
