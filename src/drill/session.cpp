@@ -331,7 +331,9 @@ static void afterAnswer() {
 void sessionWorkerBegin() {
   state.sessionTime.store(0);
   state.problemTime.store(0);
-  setDrillState(0);
+  // drillState is left as it is: resetDrill put 0 there before the worker
+  // started, and a click that started a problem before this thread ran
+  // must not be undone.
   lastTick = platformTickCount();
 }
 

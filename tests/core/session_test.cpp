@@ -503,3 +503,14 @@ TEST_F(Sessions, DeletingTheCurrentUserLeavesARealUser) {
   EXPECT_LT(row, 4u);
   EXPECT_EQ(text(state.userName), nameAt(row));
 }
+
+// A click that starts a problem before the worker thread has run its first
+// step keeps that problem: the worker's start does not reset the drill.
+TEST_F(Sessions, WorkerStartKeepsAProblemStartedBeforeIt) {
+  advanceProblem();
+  ASSERT_EQ(state.drillState.load(), 5u);
+  sessionWorkerBegin();
+  EXPECT_EQ(state.drillState.load(), 5u);
+  passAfter(300);
+  EXPECT_EQ(state.problemTime.load(), 300u);
+}
