@@ -203,8 +203,8 @@ bool platformMakeFolder(const char* path) {
 // Flushes the folder entry of a rename to disk as well, so that the new name
 // survives a power cut and not just a process crash.
 static void syncFolderOf(const std::string& path) {
-  std::string folder = path.substr(0, path.find_last_of('/') + 1);
-  if (folder.empty()) folder = ".";
+  size_t slash = path.rfind('/');
+  std::string folder = slash == std::string::npos ? std::string(".") : std::string(path.data(), slash + 1);
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd >= 0) {
     fsync(fd);
