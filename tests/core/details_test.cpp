@@ -11,6 +11,7 @@
 #include "store/storage.h"
 #include "support/details.h"
 #include "support/state.h"
+#include "user_names.h"
 #include "temp_folder.h"
 
 namespace {
@@ -30,15 +31,7 @@ class DetailsCoreTest : public CoreTest {
     }
     CoreTest::TearDown();
   }
-  static std::vector<std::string> names() {
-    std::vector<std::string> all;
-    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
-    for (uint32_t row = 0; row < state.userTable.usedRows; ++row) {
-      TableGetCell(state.userTable, row, userColumnName);
-      all.emplace_back(state.userTable.cellText);
-    }
-    return all;
-  }
+  static std::vector<std::string> names() { return userNames(); }
   // From now on the table refuses to take a row.
   static void refuseNewRows() { state.userTable.writable = 0; }
 

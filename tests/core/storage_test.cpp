@@ -15,6 +15,7 @@
 #include "store/storage.h"
 #include "support/folders.h"
 #include "temp_folder.h"
+#include "user_names.h"
 
 namespace {
 
@@ -92,16 +93,6 @@ class StorageTest : public CoreTest {
   static void closeTable() {
     std::lock_guard<std::recursive_mutex> g(state.userTableLock);
     TableClose(state.userTable);
-  }
-
-  std::vector<std::string> userNames() {
-    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
-    std::vector<std::string> names;
-    for (uint32_t r = 0; r < state.userTable.usedRows; r++) {
-      TableGetCell(state.userTable, r, userColumnName);
-      names.push_back(state.userTable.cellText);
-    }
-    return names;
   }
 
   uint32_t cell(uint32_t row, uint32_t column) {

@@ -31,6 +31,7 @@
 #include "store/storage.h"
 #include "support/about.h"
 #include "support/state.h"
+#include "../core/user_names.h"
 
 namespace {
 
@@ -64,15 +65,7 @@ class DialogTest : public ::testing::Test {
     resetProgramState();
   }
 
-  static std::vector<std::string> names() {
-    std::vector<std::string> all;
-    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
-    for (uint32_t row = 0; row < state.userTable.usedRows; ++row) {
-      TableGetCell(state.userTable, row, userColumnName);
-      all.emplace_back(state.userTable.cellText);
-    }
-    return all;
-  }
+  static std::vector<std::string> names() { return userNames(); }
   static std::string cellText(uint32_t row, uint32_t column) {
     std::lock_guard<std::recursive_mutex> g(state.userTableLock);
     if (TableGetCell(state.userTable, row, column) < 0) return "<none>";

@@ -15,6 +15,7 @@
 #include "drill/mailbox.h"
 #include "program.h"
 #include "store/storage.h"
+#include "../core/user_names.h"
 
 namespace {
 
@@ -48,16 +49,6 @@ struct Child {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
   }
 };
-
-std::vector<std::string> userNames() {
-  std::vector<std::string> names;
-  std::lock_guard<std::recursive_mutex> g(state.userTableLock);
-  for (uint32_t row = 0; row < state.userTable.usedRows; ++row) {
-    TableGetCell(state.userTable, row, userColumnName);
-    names.push_back(state.userTable.cellText);
-  }
-  return names;
-}
 
 // Fails the test if a modal dialog shows while it lives (and answers it).
 struct NoDialog {
