@@ -12,26 +12,12 @@
 #include <random>
 #include <string>
 
+#include "../tests/scratch_folder.h"
 #include "store/storage.h"
 #include "store/table.h"
 #include "support/state.h"
 
 namespace {
-
-std::string benchFolder() {
-  static const std::string folder = [] {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp != nullptr && tmp[0] == '/' ? tmp : "/tmp") + "/tallyfox-bench-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    static std::string made = pattern;
-    std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(made, ignored);
-    });
-    return pattern + "/";
-  }();
-  return folder;
-}
 
 std::string randomName(std::mt19937& random) {
   std::string name(1, static_cast<char>('A' + random() % 26));
@@ -43,7 +29,7 @@ std::string randomName(std::mt19937& random) {
 // default users and users - 5 random ones, unsorted.
 void openDatabase(uint32_t users) {
   static std::map<uint32_t, bool> built;
-  std::string folder = benchFolder() + std::to_string(users) + "/";
+  std::string folder = scratchFolder() + std::to_string(users) + "/";
   resetProgramState();
   textCopy(folder.c_str(), state.programFolder);
   textCopy(folder.c_str(), state.dataFolder);

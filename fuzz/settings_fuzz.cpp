@@ -7,14 +7,14 @@
 #include <mutex>
 #include <string>
 
-#include "fuzz_folder.h"
+#include "../tests/scratch_folder.h"
 #include "platform/platform.h"
 #include "store/storage.h"
 #include "support/state.h"
 
 static void useFolder() {
-  textCopy(fuzzFolder().c_str(), state.programFolder);
-  textCopy(fuzzFolder().c_str(), state.dataFolder);
+  textCopy(scratchFolder().c_str(), state.programFolder);
+  textCopy(scratchFolder().c_str(), state.dataFolder);
 }
 
 static void closeUsers() {
@@ -23,7 +23,7 @@ static void closeUsers() {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string path = fuzzFolder() + "dTallyfox.dat";
+  static const std::string path = scratchFolder() + "dTallyfox.dat";
   int fd = platformOpenFile(path.c_str(), fileWrite | fileCreate | fileTruncate);
   if (fd < 0) return 0;
   if (size > 0) platformWriteAt(fd, 0, data, size);

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "fuzz_folder.h"
+#include "../tests/scratch_folder.h"
 #include "platform/platform.h"
 #include "store/table.h"
 #include "store/text.h"
@@ -43,7 +43,7 @@ static void exerciseCells(TableState& t) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string path = fuzzFolder() + "TALY.lbf";
+  static const std::string path = scratchFolder() + "TALY.lbf";
   if (!writeInput(path, data, size)) return 0;
 
   TableState t;
