@@ -46,20 +46,23 @@ struct ProgramState {
   char programFolder[600];             // folder of the program file, ends with "/"; empty if unknown
   char dataFolder[600];                // folder of the settings file and user database, ends with "/"
 
-  /* Drill state: numbers (atomic; written by either thread) */
-  std::atomic<uint32_t> drillState;    // 0 ready/answered, 5 problem awaits answer, 666 exiting
-  std::atomic<uint32_t> firstOperand;  // operand a of the last problem (base for Squ)
-  std::atomic<uint32_t> secondOperand; // operand b of the last problem
-  std::atomic<uint32_t> expectedAnswer;   // right answer of the current problem
-  std::atomic<uint32_t> problemTime;   // ms counted since the problem was shown (worker adds)
-  std::atomic<uint32_t> sessionTime;   // ms counted in the running session (worker adds)
-  std::atomic<uint32_t> sessionAnswered;  // answers recorded this session
-  std::atomic<uint32_t> sessionCorrect;   // of them correct and not slow
-  std::atomic<uint32_t> cellAnswered;  // lifetime answers of user/mode/level (low half of the cell)
-  std::atomic<uint32_t> cellCorrect;   // lifetime correct-in-time answers (high half)
+  /* Drill state: numbers (std::atomic; which thread writes is noted per field) */
+  std::atomic<uint32_t> drillState;    // 0 ready/answered, 5 problem awaits answer, 666 exiting (final);
+                                       //   GUI (click, Enter, menu, exit) and worker (advance, reset)
+  std::atomic<uint32_t> firstOperand;  // operand a of the last problem (the base for Squ); generateProblem
+  std::atomic<uint32_t> secondOperand; // operand b of the last problem; generateProblem
+  std::atomic<uint32_t> expectedAnswer;   // 0..998001, answer of the current problem; generateProblem
+  std::atomic<uint32_t> problemTime;   // ms since the problem was shown; worker adds, generateProblem zeroes
+  std::atomic<uint32_t> sessionTime;   // ms of the running session; worker adds, startSessionLog zeroes
+  std::atomic<uint32_t> sessionAnswered;  // answers recorded this session; worker (recordAnswer)
+  std::atomic<uint32_t> sessionCorrect;   // of them correct and not slow; worker (recordAnswer)
+  std::atomic<uint32_t> cellAnswered;  // 0..65535, lifetime answers of user/mode/level (low half of the
+                                       //   cell); loadCurrentUser (either thread), recordAnswer (worker)
+  std::atomic<uint32_t> cellCorrect;   // 0..65535, lifetime correct-in-time answers (high half); the same
 
-  /* Drill state: texts (guarded by drillTextLock) */
-  std::mutex drillTextLock;            // held only while a text is copied in or out
+  /* Drill state: texts (guarded by drillTextLock; written by either thread, painted by the GUI) */
+  std::mutex drillTextLock;            // held only while a text is copied in or out; never nested
+                                       //   with userTableLock
   char problemText[300];               // the problem, or "Ready?"
   char answerText[64];                 // "= " and the digits typed, or "Click screen to start"
   char feedbackText[64];               // empty or the verdict
@@ -67,12 +70,15 @@ struct ProgramState {
   char userName[100];                  // current user's name
   char sessionScoreText[64];           // "C of N (P%)" of the running session
   char lifetimeScoreText[64];          // the same for the user's lifetime in this type and range
-  std::unique_ptr<char[]> sessionLog;  // sessionLogCapacity bytes, allocated at start-up
+  std::unique_ptr<char[]> sessionLog;  // sessionLogCapacity bytes, allocated at start-up by the GUI thread;
+                                       //   written by the worker and resetDrill, read by the Results dialog
   uint32_t sessionLogLength;           // characters in sessionLog, < sessionLogCapacity
 
   /* Mailbox */
-  std::atomic<uint32_t> verdict;       // 0 empty; 1/2 verdict; 10 recorded; 3/5 requests; 999 dialog; 7 refresh
-  std::atomic<int32_t> detailsTarget;  // user row to show, -1 none, -2 add first, -3 results
+  std::atomic<uint32_t> verdict;       // 0 empty; 1/2 verdict; 10 recorded; 3/5 requests; 999 dialog; 7 refresh;
+                                       //   GUI posts (after mailboxFreeEvent), worker takes and clears
+  std::atomic<int32_t> detailsTarget;  // user row to show, -1 none, -2 add first, -3 results; GUI (edit
+                                       //   request, dialog) and worker (add request, session end)
   Event verdictEvent;                  // wakes the worker; reset by the worker on every pass
   Event mailboxFreeEvent;              // set while the mailbox may take a request
 
