@@ -104,23 +104,20 @@ void detailsOpen(DetailsView& view) {
   show(view, state.detailsTarget.load());
 }
 
-void detailsNext(DetailsView& view) {
+// ">" (+1) and "<" (-1): nothing unless both the shown row and its
+// neighbour are users.
+static void step(DetailsView& view, int32_t delta) {
   TableGuard g(state.userTableLock);
   view.listRebuilt = false;
   int32_t row = state.detailsTarget.load();
-  if (!isUserRow(row) || !isUserRow(row + 1)) return;
+  if (!isUserRow(row) || !isUserRow(row + delta)) return;
   save(view);
-  show(view, row + 1);
+  show(view, row + delta);
 }
 
-void detailsPrevious(DetailsView& view) {
-  TableGuard g(state.userTableLock);
-  view.listRebuilt = false;
-  int32_t row = state.detailsTarget.load();
-  if (!isUserRow(row) || row == 0) return;
-  save(view);
-  show(view, row - 1);
-}
+void detailsNext(DetailsView& view) { step(view, +1); }
+
+void detailsPrevious(DetailsView& view) { step(view, -1); }
 
 void detailsChoose(DetailsView& view, int32_t index) {
   TableGuard g(state.userTableLock);
