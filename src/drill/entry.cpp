@@ -65,10 +65,8 @@ void enterDigit(uint32_t digit) {
         textCopy(slow ? "Correct... but slow" : "Correct!", state.feedbackText);
         verdict = verdictCorrect;
       } else if (typed >= digitCount(expected) + 2) {
-        char number[12];
-        intToText(static_cast<int32_t>(expected), number);
         textCopy("Incorrect: ", state.feedbackText);
-        textAppend(state.feedbackText, number);
+        textAppendUnsigned(state.feedbackText, expected);
         verdict = verdictIncorrect;
       }
     }

@@ -74,13 +74,6 @@ static uint32_t drawOperand(const RangeRow& range, std::atomic<uint32_t>& rememb
   return value;
 }
 
-static void appendNumber(char* text, uint32_t value) {
-  char digits[12];
-  // Every number shown is below 2^31, so the signed writer prints it plainly.
-  intToText(static_cast<int32_t>(value), digits);
-  textAppend(text, digits);
-}
-
 void generateProblem() {
   uint32_t mode = settingGet(state.settings.mode);
   uint32_t level = settingGet(state.settings.level);
@@ -90,7 +83,7 @@ void generateProblem() {
 
   if (mode == modeSquares) {
     uint32_t a = drawOperand(range, state.firstOperand);
-    appendNumber(text, a);
+    textAppendUnsigned(text, a);
     expected = a * a;
   } else {
     uint32_t a = drawOperand(range, state.firstOperand);
@@ -100,27 +93,27 @@ void generateProblem() {
     uint32_t operation = mode < 4 ? mode : nextRandom(4) - 1;
     switch (operation) {
       case 0:
-        appendNumber(text, a);
+        textAppendUnsigned(text, a);
         textAppend(text, " + ");
-        appendNumber(text, b);
+        textAppendUnsigned(text, b);
         expected = a + b;
         break;
       case 1:
-        appendNumber(text, a + b);
+        textAppendUnsigned(text, a + b);
         textAppend(text, " - ");
-        appendNumber(text, a);
+        textAppendUnsigned(text, a);
         expected = b;
         break;
       case 2:
-        appendNumber(text, a);
+        textAppendUnsigned(text, a);
         textAppend(text, " X ");
-        appendNumber(text, b);
+        textAppendUnsigned(text, b);
         expected = a * b;
         break;
       default:
-        appendNumber(text, a * b);
+        textAppendUnsigned(text, a * b);
         textAppend(text, settingGet(state.settings.divisionSymbol) != 0 ? " / " : " : ");
-        appendNumber(text, b);
+        textAppendUnsigned(text, b);
         expected = a;
         break;
     }

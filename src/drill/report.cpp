@@ -11,8 +11,6 @@
 // empty rather than as whatever the transfer word last held.
 #include "drill/report.h"
 
-#include <charconv>
-
 #include "drill/problem.h"
 #include "store/storage.h"
 #include "store/text.h"
@@ -29,29 +27,22 @@ static const uint8_t pointsTable[modeCount * 9] = {
     5, 25, 30, 40, 50, 95, 99, 0, 0,  // Squ
 };
 
-// Writes value in plain unsigned decimal at the end of text.
-static void appendNumber(char* text, uint32_t value) {
-  char* end = text + textLength(text);
-  end = std::to_chars(end, end + 10, value).ptr;
-  *end = 0;
-}
-
 uint32_t formatScore(uint32_t correct, uint32_t answered, char* out) {
   // 64-bit product: C * 100 must not wrap for large counts.
   uint32_t percent = answered == 0 ? 100 : static_cast<uint32_t>(uint64_t{correct} * 100 / answered);
   out[0] = 0;
-  appendNumber(out, correct);
+  textAppendUnsigned(out, correct);
   textAppend(out, " of ");
-  appendNumber(out, answered);
+  textAppendUnsigned(out, answered);
   textAppend(out, " (");
-  appendNumber(out, percent);
+  textAppendUnsigned(out, percent);
   textAppend(out, "%)");
   return textLength(out);
 }
 
 void formatSeconds(uint32_t ms, char* out) {
   out[0] = 0;
-  appendNumber(out, ms / 1000);
+  textAppendUnsigned(out, ms / 1000);
   uint32_t rest = ms % 1000;
   char fraction[] = {'.', static_cast<char>('0' + rest / 100), static_cast<char>('0' + rest / 10 % 10),
                      static_cast<char>('0' + rest % 10), 0};
@@ -68,7 +59,7 @@ void formatDuration(uint32_t ms, char* out, bool shortForm) {
   for (int unit = 0; unit < 4; unit++) {
     if (values[unit] == 0) continue;
     if (written > 0) textAppend(out, ", ");
-    appendNumber(out, values[unit]);
+    textAppendUnsigned(out, values[unit]);
     textAppend(out, suffixes[unit]);
     if (++written == 2 && shortForm) break;
   }
@@ -101,18 +92,18 @@ uint32_t modeReport(uint32_t mode, const char* name, char* out, uint32_t row) {
     textAppend(out, " ");
     textAppend(out, rangeCaption(mode, level));
     textAppend(out, " ");
-    appendNumber(out, correct);
+    textAppendUnsigned(out, correct);
     textAppend(out, " / ");
-    appendNumber(out, answered);
+    textAppendUnsigned(out, answered);
     textAppend(out, " (");
-    appendNumber(out, percent);
+    textAppendUnsigned(out, percent);
     textAppend(out, "%) ");
     if (answered <= 10) {
       textAppend(out, "Not enough data");
     } else {
       uint32_t full = pointsTable[mode * 9 + level];
       uint32_t x = percent == 0 ? 0 : percent + 15 >= 100 ? full : (percent + 15) * full / 100;
-      appendNumber(out, x);
+      textAppendUnsigned(out, x);
       textAppend(out, " points");
       points += x;
     }
@@ -128,7 +119,7 @@ uint32_t buildResultsReport(uint32_t row, char* out) {
   textCopy("Results Report\r\n\r\n", out);
   uint32_t total = 0;
   for (uint32_t mode = 0; mode < modeCount; mode++) total += modeReport(mode, modeName(mode), out, row);
-  appendNumber(out, total);
+  textAppendUnsigned(out, total);
   textAppend(out, " points");
   return total;
 }
@@ -142,7 +133,7 @@ void levelAndGrade(char* out, uint32_t total) {
   uint32_t g = static_cast<uint32_t>(uint64_t{total - starts[band]} * 100 / widths[band]);
   const char* grade = g < 20 ? "D Grade" : g < 50 ? "C Grade" : g < 75 ? "B Grade" : g < 97 ? "A Grade" : "A+ Grade";
   textCopy("Level ", out);
-  appendNumber(out, band);
+  textAppendUnsigned(out, band);
   textAppend(out, ", ");
   textAppend(out, grade);
 }

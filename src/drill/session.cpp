@@ -176,10 +176,8 @@ static void logAnswerLine(const char* verdictText, uint32_t expected, uint32_t t
 
   textCopy(verdictText, column);
   if (expected != UINT32_MAX) {
-    char number[12];
-    intToText(static_cast<int32_t>(expected), number);
     textAppend(column, " ");
-    textAppend(column, number);
+    textAppendUnsigned(column, expected);
   }
   textAppend(column, " ");
   padText(column, 25);

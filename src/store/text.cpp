@@ -68,6 +68,18 @@ uint32_t textToInt(const char* text) {
   return negative ? 0u - value : value;
 }
 
+void textAppendUnsigned(char* destination, uint32_t value) {
+  char digits[11];
+  uint32_t n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  char* out = destination + textLength(destination);
+  while (n > 0) *out++ = digits[--n];
+  *out = 0;
+}
+
 void copyBytes(const void* source, void* destination, uint32_t count) {
   const unsigned char* s = static_cast<const unsigned char*>(source);
   unsigned char* d = static_cast<unsigned char*>(destination);

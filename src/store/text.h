@@ -20,6 +20,8 @@ void intToText(int32_t value, char* destination);
 // Reads decimal digits with no syntax check: every character adds
 // (code - 48) mod 256, all arithmetic modulo 2^32; a leading '-' negates.
 uint32_t textToInt(const char* text);
+// Appends an unsigned value in plain decimal (at most 10 digits).
+void textAppendUnsigned(char* destination, uint32_t value);
 void copyBytes(const void* source, void* destination, uint32_t count);
 
 // Copies at most maxBytes bytes of source into destination and terminates it,

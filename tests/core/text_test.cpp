@@ -95,3 +95,19 @@ TEST(TextFit, CutsWithoutSplittingACharacter) {
     EXPECT_EQ(n, std::strlen(c.expected));
   }
 }
+
+TEST(TextAppendUnsigned, AppendsPlainDecimal) {
+  struct Case {
+    const char* before;
+    uint32_t value;
+    const char* expected;
+  } cases[] = {
+      {"", 0, "0"}, {"x = ", 7, "x = 7"}, {"", 998001, "998001"}, {"n", 4294967295u, "n4294967295"},
+  };
+  for (const Case& c : cases) {
+    char out[32];
+    textCopy(c.before, out);
+    textAppendUnsigned(out, c.value);
+    EXPECT_STREQ(out, c.expected);
+  }
+}
