@@ -23,33 +23,32 @@ void initMailbox() {
   state.mailboxFreeEvent.set();
 }
 
-// Waits until the mailbox is free. The shell's wait keeps a Results dialog
-// usable meanwhile; without a shell (tests) it is a plain wait.
-static void waitForFreeMailbox() {
+// Waits until the mailbox is free and takes it. The shell's wait keeps a
+// Results dialog usable meanwhile; without a shell (tests) it is a plain wait.
+static void takeMailbox() {
   if (state.shell.waitForMailbox)
     state.shell.waitForMailbox();
   else
     state.mailboxFreeEvent.waitForever();
+  state.mailboxFreeEvent.reset();
 }
 
-void postRequest(uint32_t request) {
-  waitForFreeMailbox();
-  state.mailboxFreeEvent.reset();
+static void deliver(uint32_t request) {
   state.verdict.store(request);
   state.verdictEvent.set();
 }
 
+void postRequest(uint32_t request) {
+  takeMailbox();
+  deliver(request);
+}
+
 void postEditUserRequest() {
-  waitForFreeMailbox();
-  state.mailboxFreeEvent.reset();
+  takeMailbox();
   state.detailsTarget.store(static_cast<int32_t>(settingGet(state.settings.userRow)));
-  state.verdict.store(requestEditUser);
-  state.verdictEvent.set();
+  deliver(requestEditUser);
 }
 
 void markUserDetailsOpen() { state.verdict.store(requestDialogOpen); }
 
-void markUserDetailsClosed() {
-  state.verdict.store(requestRefreshUser);
-  state.verdictEvent.set();
-}
+void markUserDetailsClosed() { deliver(requestRefreshUser); }
