@@ -255,10 +255,26 @@ static bool mapAndCheck(TableState& t, bool readWrite) {
   return true;
 }
 
-unsigned char* TableOpen(TableState& t) {
-  if (tableIsOpen(t)) TableClose(t);  // clears writable: a reopen is read-only unless set again
+// The start of every open and create: an open table is closed first (which
+// clears writable, so a reopen is read-only unless the caller sets it
+// again), and the failure reasons of the last attempt are forgotten.
+static void beginOpen(TableState& t) {
+  if (tableIsOpen(t)) TableClose(t);
   t.lockedElsewhere = 0;
   t.refused = 0;
+}
+
+// Takes fd as the table's descriptor in direct access (no mapping).
+static void adoptDirect(TableState& t, int fd, bool readWrite) {
+  t.fileHandle = fd;
+  t.view = nullptr;
+  t.mappedBytes = 0;
+  t.directAccess = 1;
+  t.readWrite = readWrite ? 1 : 0;
+}
+
+unsigned char* TableOpen(TableState& t) {
+  beginOpen(t);
   bool readWrite = t.writable != 0;
   int fd = openLocked(t, readWrite, 0);
   if (fd < 0) return nullptr;
@@ -287,9 +303,7 @@ static int readLayout(int fd, Layout& l) {
 }
 
 int TableOpenDirect(TableState& t) {
-  if (tableIsOpen(t)) TableClose(t);
-  t.lockedElsewhere = 0;
-  t.refused = 0;
+  beginOpen(t);
   bool readWrite = t.writable != 0;
   int fd = openLocked(t, readWrite, 0);
   if (fd < 0) return -1;
@@ -301,11 +315,7 @@ int TableOpenDirect(TableState& t) {
     return -1;
   }
   adoptLayout(t, l);
-  t.fileHandle = fd;
-  t.view = nullptr;
-  t.mappedBytes = 0;
-  t.directAccess = 1;
-  t.readWrite = readWrite ? 1 : 0;
+  adoptDirect(t, fd, readWrite);
   return fd;  // usedRows is not recounted in direct access
 }
 
@@ -329,9 +339,7 @@ int TableClose(TableState& t) {
 // ---- Creating a file ------------------------------------------------------
 
 int TableCreate(TableState& t) {
-  if (tableIsOpen(t)) TableClose(t);
-  t.lockedElsewhere = 0;
-  t.refused = 0;
+  beginOpen(t);
   if (t.columnCount == 0 || t.columnCount > maxColumnCount) return -1;
   // Opened without truncation so that a file another process holds locked is
   // left alone; it is emptied only once the lock is ours.
@@ -361,11 +369,7 @@ int TableCreate(TableState& t) {
     platformCloseFile(fd);
     return -1;
   }
-  t.fileHandle = fd;
-  t.view = nullptr;
-  t.mappedBytes = 0;
-  t.directAccess = 1;
-  t.readWrite = 1;
+  adoptDirect(t, fd, true);
   t.writable = 1;
   t.rowCapacity = newFileCapacity;
   t.usedRows = 0;
@@ -474,11 +478,15 @@ static uint32_t countOccupied(const TableState& t) {
   return occupied;
 }
 
-// Maps the file again after a resize. When that fails the table ends closed.
-static void remap(TableState& t) {
+// A resize drops the mapping, changes the file through the descriptor (which
+// keeps the lock), then maps it again; when that fails the table ends closed.
+static void dropMapping(TableState& t) {
   platformUnmapFile(t.view, static_cast<size_t>(t.mappedBytes));
   t.view = nullptr;
   t.mappedBytes = 0;
+}
+
+static void mapAgain(TableState& t) {
   if (!mapAndCheck(t, true)) TableClose(t);
 }
 
@@ -496,7 +504,8 @@ static void growTable(TableState& t, uint32_t occupied) {
   unsigned char word[4];
   store32(word, t.rowCapacity + step);
   platformWriteAt(t.fileHandle, offsetRowCapacity, word, 4);
-  remap(t);
+  dropMapping(t);
+  mapAgain(t);
 }
 
 // Compacts, lowers the capacity word by 10, then cuts the file behind the
@@ -508,11 +517,9 @@ static void shrinkTable(TableState& t) {
   unsigned char word[4];
   store32(word, capacity);
   if (!platformWriteAt(t.fileHandle, offsetRowCapacity, word, 4)) return;
-  platformUnmapFile(t.view, static_cast<size_t>(t.mappedBytes));
-  t.view = nullptr;
-  t.mappedBytes = 0;
+  dropMapping(t);
   platformTruncate(t.fileHandle, t.dataOffset + uint64_t{capacity} * t.rowWidth);
-  if (!mapAndCheck(t, true)) TableClose(t);
+  mapAgain(t);
 }
 
 int TableResize(TableState& t) {
