@@ -137,7 +137,7 @@ static bool moveAside(const char* path) {
   if (!joinPath(path, damagedSuffix, "", target)) return false;
   for (uint32_t n = 2; platformFileExists(target) && n < 1000; n++) {
     char suffix[16] = " ";
-    intToText(static_cast<int32_t>(n), suffix + 1);
+    textAppendUnsigned(suffix, n);
     if (!joinPath(path, damagedSuffix, suffix, target)) return false;
   }
   return !platformFileExists(target) && platformRenameFile(path, target);
