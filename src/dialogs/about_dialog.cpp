@@ -104,7 +104,6 @@ TemplateDialog* createAboutBox(QWidget* owner) {
 void runAboutBox(QWidget* owner) {
   std::unique_ptr<TemplateDialog> dialog(createAboutBox(owner));
   if (!dialog) return;
-  dialog->setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
-  dialog->exec();
+  dialog->runModal();
   state.aboutOpen = 0;  // also when dismissed from outside
 }

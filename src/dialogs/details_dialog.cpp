@@ -187,6 +187,5 @@ TemplateDialog* createDetailsDialog(QWidget* owner) {
 
 void runDetailsDialog(QWidget* owner) {
   std::unique_ptr<TemplateDialog> dialog(createDetailsDialog(owner));
-  dialog->setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
-  dialog->exec();
+  dialog->runModal();
 }

@@ -218,6 +218,11 @@ void TemplateDialog::setControlText(int id, const QString& text) {
   else if (auto* c = qobject_cast<QComboBox*>(w)) c->setEditText(text);
 }
 
+void TemplateDialog::runModal() {
+  setWindowModality(parentWidget() != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
+  exec();
+}
+
 void TemplateDialog::centre() {
   QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;

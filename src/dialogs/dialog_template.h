@@ -91,6 +91,10 @@ class TemplateDialog : public QDialog {
   // Centres the dialog on the owner's screen (the primary screen when none).
   void centre();
 
+  // Runs the dialog modally: modal to its owner, or to the whole program
+  // when it has none. Returns when the dialog has ended.
+  void runModal();
+
  protected:
   void reject() override;                 // Escape
   void closeEvent(QCloseEvent* event) override;

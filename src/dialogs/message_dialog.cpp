@@ -11,7 +11,6 @@ int32_t messageResult = 0;
 
 int32_t runMessageDialog(QWidget* owner) {
   TemplateDialog dialog(1601, owner);
-  dialog.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
 
   dialog.setControlText(1601, QString::fromUtf8(messageRequest.message ? messageRequest.message : ""));
   dialog.setControlText(1, QString::fromUtf8(messageRequest.firstCaption ? messageRequest.firstCaption : ""));
@@ -35,7 +34,7 @@ int32_t runMessageDialog(QWidget* owner) {
   // Only a button ends the dialog; should the application quit under it,
   // the answer is 0, which no caller acts on.
   messageResult = 0;
-  dialog.exec();
+  dialog.runModal();
   messageRequest = MessageRequest{};
   return messageResult;
 }

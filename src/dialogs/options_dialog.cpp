@@ -61,8 +61,7 @@ TemplateDialog* createOptionsDialog(QWidget* owner) {
 void runOptionsDialog(QWidget* owner) {
   std::unique_ptr<TemplateDialog> dialog(createOptionsDialog(owner));
   if (!dialog) return;
-  dialog->setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
-  dialog->exec();
+  dialog->runModal();
   // Dismissed from outside (the system ending the session) it ends without
   // "OK": nothing is applied, and the dialog is no longer open.
   state.optionsOpen = 0;
