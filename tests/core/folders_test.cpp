@@ -9,14 +9,7 @@
 #include "fixture.h"
 #include "support/folders.h"
 #include "temp_folder.h"
-
-namespace {
-std::vector<std::string> openedUrls;
-bool recordUrl(const char* url) {
-  openedUrls.push_back(url);
-  return true;
-}
-}  // namespace
+#include "url_recorder.h"
 
 class FoldersTest : public CoreTest {
  protected:

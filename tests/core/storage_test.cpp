@@ -15,22 +15,16 @@
 #include "store/storage.h"
 #include "support/folders.h"
 #include "temp_folder.h"
+#include "url_recorder.h"
 #include "user_names.h"
 
 namespace {
 
 int32_t welcomeAnswer = 1;
 int welcomeCalls = 0;
-std::vector<std::string> openedUrls;
-
 int32_t fakeWelcome() {
   welcomeCalls++;
   return welcomeAnswer;
-}
-
-bool recordUrl(const char* url) {
-  openedUrls.push_back(url);
-  return true;
 }
 
 // The 1008-byte settings file for a block, behind the given header.

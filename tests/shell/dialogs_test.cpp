@@ -33,13 +33,9 @@
 #include "support/state.h"
 #include "../core/user_names.h"
 
-namespace {
+#include "../core/url_recorder.h"
 
-std::vector<std::string> openedUrls;
-bool recordUrl(const char* url) {
-  openedUrls.emplace_back(url);
-  return true;
-}
+namespace {
 
 // A program folder that is also the data folder, holding a fresh user
 // database with the five default users (Bram, Ned, Nina, Rosa, Tobias) and
