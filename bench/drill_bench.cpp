@@ -12,7 +12,7 @@
 #include "drill/report.h"
 #include "drill/session.h"
 #include "store/storage.h"
-#include "support/state.h"
+#include "state/state.h"
 
 namespace {
 

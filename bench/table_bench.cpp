@@ -12,10 +12,10 @@
 #include <random>
 #include <string>
 
-#include "../tests/scratch_folder.h"
+#include "common/scratch_folder.h"
 #include "store/storage.h"
-#include "store/table.h"
-#include "support/state.h"
+#include "format/table.h"
+#include "state/state.h"
 
 namespace {
 

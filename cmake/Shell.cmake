@@ -7,15 +7,15 @@ set(CMAKE_AUTORCC ON)
 
 # ---- Shell library: everything of the program but its entry point.
 file(GLOB SHELL_SOURCES CONFIGURE_DEPENDS
-  src/app/*.cpp src/dialogs/*.cpp src/platform/qt/*.cpp)
-list(FILTER SHELL_SOURCES EXCLUDE REGEX "src/app/main\\.cpp$")
+  src/shell/platform/*.cpp src/shell/dialogs/*.cpp src/shell/app/*.cpp)
+list(FILTER SHELL_SOURCES EXCLUDE REGEX "src/shell/app/main\\.cpp$")
 add_library(tallyfox_shell STATIC ${SHELL_SOURCES} res/tallyfox.qrc)
 target_include_directories(tallyfox_shell PUBLIC src)
 target_link_libraries(tallyfox_shell PUBLIC tallyfox_core Qt6::Widgets)
 
 # ---- The program. It lands at the top of the build tree with "ReadMe.htm"
 # beside it, so a build tree runs as a portable copy keeping its data there.
-add_executable(Tallyfox src/app/main.cpp)
+add_executable(Tallyfox src/shell/app/main.cpp)
 target_link_libraries(Tallyfox PRIVATE tallyfox_shell)
 set_target_properties(Tallyfox PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 add_custom_command(TARGET Tallyfox POST_BUILD
@@ -26,7 +26,7 @@ add_custom_command(TARGET Tallyfox POST_BUILD
 # ---- Shell tests (GoogleTest with Qt Test helpers, offscreen platform).
 file(GLOB SHELL_TEST_SOURCES CONFIGURE_DEPENDS tests/shell/*.cpp)
 add_executable(shell_tests ${SHELL_TEST_SOURCES})
-target_link_libraries(shell_tests PRIVATE tallyfox_shell Qt6::Test GTest::gtest GTest::gmock)
+target_link_libraries(shell_tests PRIVATE tallyfox_shell tallyfox_test_common Qt6::Test GTest::gtest GTest::gmock)
 target_compile_definitions(shell_tests PRIVATE
   TALLYFOX_PROGRAM_PATH="$<TARGET_FILE:Tallyfox>")
 add_dependencies(shell_tests Tallyfox)
@@ -38,7 +38,7 @@ if(benchmark_FOUND)
   foreach(src ${SHELL_BENCH_SOURCES})
     get_filename_component(name ${src} NAME_WE)
     add_executable(${name} ${src})
-    target_link_libraries(${name} PRIVATE tallyfox_shell Qt6::Test benchmark::benchmark)
+    target_link_libraries(${name} PRIVATE tallyfox_shell tallyfox_test_common Qt6::Test benchmark::benchmark)
   endforeach()
   # A bare Qt Widgets window, the yardstick for the start-up script.
   add_executable(bare_window bench/shell/bare/bare_window.cpp)

@@ -7,10 +7,10 @@
 #include <mutex>
 #include <string>
 
-#include "../tests/scratch_folder.h"
+#include "common/scratch_folder.h"
 #include "platform/platform.h"
 #include "store/storage.h"
-#include "support/state.h"
+#include "state/state.h"
 
 static void useFolder() {
   textCopy(scratchFolder().c_str(), state.programFolder);

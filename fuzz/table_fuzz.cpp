@@ -7,10 +7,10 @@
 #include <cstring>
 #include <string>
 
-#include "../tests/scratch_folder.h"
+#include "common/scratch_folder.h"
 #include "platform/platform.h"
-#include "store/table.h"
-#include "store/text.h"
+#include "format/table.h"
+#include "format/text.h"
 
 static bool writeInput(const std::string& path, const uint8_t* data, size_t size) {
   int fd = platformOpenFile(path.c_str(), fileWrite | fileCreate | fileTruncate);

@@ -10,12 +10,12 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
-#include "app/application.h"
-#include "app/commands.h"
-#include "app/drill_screen.h"
-#include "app/main_window.h"
-#include "support/folders.h"
-#include "support/state.h"
+#include "shell/app/application.h"
+#include "shell/app/commands.h"
+#include "shell/app/drill_screen.h"
+#include "shell/app/main_window.h"
+#include "store/folders.h"
+#include "state/state.h"
 
 // Counts the paints of the drill screen.
 class PaintCounter : public QObject {

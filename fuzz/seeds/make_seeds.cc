@@ -1,6 +1,6 @@
 // Writes the fuzz seeds with the program's own code (not a fuzz target; the
 // build does not compile it). From the repository root, after a build:
-//   c++ -std=c++20 -Isrc fuzz/seeds/make_seeds.cc build/asan/libtallyfox_core.a \
+//   c++ -std=c++20 -Isrc fuzz/seeds/make_seeds.cc build/asan/libtallyfox_{store,state,format,platform}.a \
 //       -fsanitize=address,undefined -licuuc -licui18n -o /tmp/make_seeds && /tmp/make_seeds fuzz/seeds
 #include <cstdio>
 #include <cstring>
@@ -9,8 +9,8 @@
 
 #include "platform/platform.h"
 #include "store/storage.h"
-#include "store/table.h"
-#include "support/state.h"
+#include "format/table.h"
+#include "state/state.h"
 
 static std::string out;
 

@@ -21,9 +21,9 @@
 
 #include "drill/mailbox.h"
 #include "drill/problem.h"
-#include "store/text.h"
-#include "support/commands.h"
-#include "support/state.h"
+#include "format/text.h"
+#include "state/commands.h"
+#include "state/state.h"
 
 void setDrillState(uint32_t value) {
   uint32_t current = state.drillState.load();
@@ -109,7 +109,7 @@ void handleDrillKey(uint32_t code) {
   } else if (code == keyEnter) {
     if (!awaiting) advanceProblem();
   } else if (code == keyM) {
-    if (state.shell.openContextMenu) state.shell.openContextMenu();
+    openContextMenu();
   }
   // Any other key is left to the window's own handling.
 }

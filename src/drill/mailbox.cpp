@@ -15,7 +15,7 @@
 // verdict and detailsTarget are atomics; the events order the hand-over.
 #include "drill/mailbox.h"
 
-#include "support/state.h"
+#include "state/state.h"
 
 void initMailbox() {
   state.verdict.store(verdictNone);
@@ -26,8 +26,8 @@ void initMailbox() {
 // Waits until the mailbox is free and takes it. The shell's wait keeps a
 // Results dialog usable meanwhile; without a shell (tests) it is a plain wait.
 static void takeMailbox() {
-  if (state.shell.waitForMailbox)
-    state.shell.waitForMailbox();
+  if (state.hooks.waitForMailbox)
+    state.hooks.waitForMailbox();
   else
     state.mailboxFreeEvent.waitForever();
   state.mailboxFreeEvent.reset();

@@ -16,7 +16,7 @@ enum MailboxValue : uint32_t {
 
 // Empties the mailbox: verdict 0, verdictEvent clear, mailboxFreeEvent set.
 void initMailbox();
-// Waits until the mailbox is free (state.shell.waitForMailbox when set,
+// Waits until the mailbox is free (state.hooks.waitForMailbox when set,
 // else a plain wait), takes it, stores the request and wakes the worker.
 // GUI thread.
 void postRequest(uint32_t request);

@@ -12,8 +12,8 @@
 // at the same time, and the shared words are atomics or settingGet/Set.
 #include "drill/problem.h"
 
-#include "store/text.h"
-#include "support/state.h"
+#include "format/text.h"
+#include "state/state.h"
 
 const char* const modeNames[modeCount] = {"Add", "Sub", "Mul", "Div", "Mix", "Squ"};
 

@@ -13,8 +13,8 @@
 
 #include "drill/problem.h"
 #include "store/storage.h"
-#include "store/text.h"
-#include "support/state.h"
+#include "format/text.h"
+#include "state/state.h"
 
 // Points of full mastery, indexed mode * 9 + level like the statistics
 // columns; ranges 7 and 8 of each type are never read.

@@ -47,9 +47,9 @@
 #include "drill/problem.h"
 #include "drill/report.h"
 #include "store/storage.h"
-#include "store/text.h"
-#include "support/commands.h"
-#include "support/state.h"
+#include "format/text.h"
+#include "state/commands.h"
+#include "state/state.h"
 
 static bool waitForVerdictEvent(uint32_t milliseconds) { return state.verdictEvent.wait(milliseconds); }
 
@@ -297,8 +297,8 @@ void finishSession() {
     logAppend(average);
   }
   state.detailsTarget.store(-3);
-  if (state.shell.runResultsDialog)
-    state.shell.runResultsDialog();
+  if (state.hooks.runResultsDialog)
+    state.hooks.runResultsDialog();
   else
     state.verdict.store(verdictNone);  // no dialog: as if closed at once
   resetDrill();

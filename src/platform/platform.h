@@ -1,6 +1,6 @@
 // The platform layer: everything the core asks of the operating system.
 //
-// The core (store, drill, support) includes no POSIX or Qt header; it calls
+// The core (every folder below shell/) includes no POSIX or Qt header; it calls
 // these procedures instead. The implementation is POSIX and ICU
 // (platform.cpp, collate.cpp); the shell installs the few services that need
 // the toolkit (opening a URL) through the setter below.

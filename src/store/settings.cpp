@@ -1,8 +1,7 @@
-// Defaults of the settings block. The block itself lives in the process-wide
-// state record (support/state.h); its layout is fixed in settings.h.
+// Defaults of the settings block (see settings.h).
 #include "store/settings.h"
 
-#include "support/state.h"
+#include "state/state.h"
 
 void applyDefaultSettings() {
   SettingsBlock& s = state.settings;

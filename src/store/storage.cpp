@@ -22,10 +22,10 @@
 
 #include "platform/platform.h"
 #include "store/settings.h"
-#include "store/table.h"
-#include "store/text.h"
-#include "support/folders.h"
-#include "support/state.h"
+#include "format/table.h"
+#include "format/text.h"
+#include "store/folders.h"
+#include "state/state.h"
 
 constexpr uint32_t pathCapacity = sizeof(TableState::path);  // 600 bytes, terminator included
 constexpr uint32_t settingsHeaderSize = 8;
@@ -106,7 +106,7 @@ static void loadSettings() {
   int fd = path[0] != 0 ? platformOpenFile(path, fileRead) : -1;
   if (fd < 0) {
     applyDefaultSettings();
-    int32_t answer = state.shell.askWelcome != nullptr ? state.shell.askWelcome() : 1;
+    int32_t answer = state.hooks.askWelcome != nullptr ? state.hooks.askWelcome() : 1;
     if (answer == 2) openReadMe();
     return;
   }

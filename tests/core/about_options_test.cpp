@@ -4,9 +4,9 @@
 #include <string>
 
 #include "fixture.h"
-#include "store/text.h"
-#include "support/about.h"
-#include "support/options.h"
+#include "format/text.h"
+#include "logic/about.h"
+#include "logic/options.h"
 
 TEST(Transparency, PercentShownForAlpha) {
   struct Case {

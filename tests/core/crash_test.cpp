@@ -19,7 +19,7 @@
 
 #include "fixture.h"
 #include "store/storage.h"
-#include "temp_folder.h"
+#include "common/temp_folder.h"
 
 namespace {
 

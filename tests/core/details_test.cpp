@@ -9,10 +9,10 @@
 
 #include "fixture.h"
 #include "store/storage.h"
-#include "support/details.h"
-#include "support/state.h"
-#include "user_names.h"
-#include "temp_folder.h"
+#include "logic/details.h"
+#include "state/state.h"
+#include "common/user_names.h"
+#include "common/temp_folder.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "drill/session.h"
 #include "fixture.h"
 #include "store/storage.h"
-#include "temp_folder.h"
+#include "common/temp_folder.h"
 
 // The shell as the drill engine sees it. Hooks are plain functions, so the
 // fake lives in one static instance.
@@ -122,10 +122,10 @@ class DrillTest : public CoreTest {
   void SetUp() override {
     CoreTest::SetUp();
     fakeShell.clear();
-    state.shell.requestRepaint = fakeRepaint;
-    state.shell.postCommand = fakePostCommand;
-    state.shell.openContextMenu = fakeOpenMenu;
-    state.shell.runResultsDialog = fakeResultsDialog;
+    state.hooks.requestRepaint = fakeRepaint;
+    state.hooks.postCommand = fakePostCommand;
+    state.hooks.openContextMenu = fakeOpenMenu;
+    state.hooks.runResultsDialog = fakeResultsDialog;
     state.sessionLog.reset(new char[sessionLogCapacity]);
     state.sessionLog[0] = 0;
     savedWait = workerWait;

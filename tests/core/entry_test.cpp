@@ -8,7 +8,7 @@
 #include "drill/mailbox.h"
 #include "drill/session.h"
 #include "drill_fixture.h"
-#include "support/commands.h"
+#include "state/commands.h"
 
 using AnswerEntry = DrillTest;
 
@@ -207,7 +207,7 @@ TEST_F(Mailbox, RequestDuringTheResultsDialogGoesThroughAfterIt) {
   handleDrillKey(d(7));
   fakeShell.waitUntilResultsOpen();
   // From here the GUI thread's mailbox wait is the shell's, watched.
-  state.shell.waitForMailbox = [] {
+  state.hooks.waitForMailbox = [] {
     waitedWhileTaken = !state.mailboxFreeEvent.isSet();
     waiting = true;
     state.mailboxFreeEvent.waitForever();

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
-#include "support/state.h"
+#include "state/state.h"
 
 class CoreTest : public ::testing::Test {
  protected:

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "fixture.h"
-#include "support/folders.h"
-#include "temp_folder.h"
-#include "url_recorder.h"
+#include "store/folders.h"
+#include "common/temp_folder.h"
+#include "common/url_recorder.h"
 
 class FoldersTest : public CoreTest {
  protected:

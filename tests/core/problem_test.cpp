@@ -140,7 +140,7 @@ TEST_F(Problems, GenerateResetsAnswerAndTimeButNotVerdictOrState) {
   int repaints = 0;
   static int* counter;
   counter = &repaints;
-  state.shell.requestRepaint = [] { ++*counter; };
+  state.hooks.requestRepaint = [] { ++*counter; };
   generateProblem();
   EXPECT_STREQ(state.answerText, "= ");
   EXPECT_STREQ(state.feedbackText, "Correct!");

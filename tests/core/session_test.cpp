@@ -12,7 +12,7 @@
 #include "drill/report.h"
 #include "drill/session.h"
 #include "drill_fixture.h"
-#include "support/commands.h"
+#include "state/commands.h"
 
 namespace {
 
@@ -309,7 +309,7 @@ TEST_F(Sessions, EndlessSessionAndTheLogLimit) {
 TEST_F(Sessions, TenthAnswerEndsTheSessionHalfASecondLater) {
   static std::atomic<uint32_t> resultsAt{0};
   resultsAt = 0;
-  state.shell.runResultsDialog = [] {
+  state.hooks.runResultsDialog = [] {
     resultsAt = testNow.load();
     fakeResultsDialog();
   };

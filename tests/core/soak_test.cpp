@@ -19,7 +19,7 @@
 #include "drill/report.h"
 #include "drill/session.h"
 #include "drill_fixture.h"
-#include "support/commands.h"
+#include "state/commands.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 
 #include "fixture.h"
 #include "store/storage.h"
-#include "support/folders.h"
-#include "temp_folder.h"
-#include "url_recorder.h"
-#include "user_names.h"
+#include "store/folders.h"
+#include "common/temp_folder.h"
+#include "common/url_recorder.h"
+#include "common/user_names.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ class StorageTest : public CoreTest {
   void useFolders() {
     textCopy(program.c_str(), state.programFolder);
     textCopy(data.c_str(), state.dataFolder);
-    state.shell.askWelcome = fakeWelcome;
+    state.hooks.askWelcome = fakeWelcome;
   }
 
   // A fresh process: state back to its start, same folders.
@@ -166,7 +166,7 @@ TEST_F(StorageTest, FirstStartMakesFiveSortedUsersAndWelcomes) {
 }
 
 TEST_F(StorageTest, WithoutAWelcomeHookStartUpGoesOn) {
-  state.shell.askWelcome = nullptr;
+  state.hooks.askWelcome = nullptr;
   EXPECT_TRUE(loadStorage());
   EXPECT_TRUE(openedUrls.empty());
 }

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "fixture.h"
-#include "store/table.h"
-#include "store/text.h"
-#include "temp_folder.h"
+#include "format/table.h"
+#include "format/text.h"
+#include "common/temp_folder.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "store/text.h"
+#include "format/text.h"
 
 TEST(TextToInt, ReadsDigitsWithoutSyntaxCheck) {
   struct Case {

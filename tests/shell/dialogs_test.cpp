@@ -19,21 +19,21 @@
 #include <string>
 #include <vector>
 
-#include "app/commands.h"
-#include "dialogs/about_dialog.h"
-#include "dialogs/details_dialog.h"
-#include "dialogs/dialog_template.h"
-#include "dialogs/options_dialog.h"
+#include "shell/app/commands.h"
+#include "shell/dialogs/about_dialog.h"
+#include "shell/dialogs/details_dialog.h"
+#include "shell/dialogs/dialog_template.h"
+#include "shell/dialogs/options_dialog.h"
 #include "drill/mailbox.h"
 #include "helpers.h"
-#include "platform/qt/url_opener.h"
+#include "shell/platform/url_opener.h"
 #include "program.h"
 #include "store/storage.h"
-#include "support/about.h"
-#include "support/state.h"
-#include "../core/user_names.h"
+#include "logic/about.h"
+#include "state/state.h"
+#include "common/user_names.h"
 
-#include "../core/url_recorder.h"
+#include "common/url_recorder.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <QImage>
 #include <QKeyEvent>
 
-#include "app/drill_screen.h"
-#include "app/main_window.h"
+#include "shell/app/drill_screen.h"
+#include "shell/app/main_window.h"
 #include "helpers.h"
-#include "support/state.h"
+#include "state/state.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "dialogs/dialog_template.h"
-#include "dialogs/message_dialog.h"
+#include "shell/dialogs/dialog_template.h"
+#include "shell/dialogs/message_dialog.h"
 #include "helpers.h"
 
 namespace {

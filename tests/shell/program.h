@@ -13,13 +13,13 @@
 #include <functional>
 #include <string>
 
-#include "app/application.h"
-#include "app/commands.h"
-#include "app/drill_screen.h"
-#include "app/main_window.h"
+#include "shell/app/application.h"
+#include "shell/app/commands.h"
+#include "shell/app/drill_screen.h"
+#include "shell/app/main_window.h"
 #include "helpers.h"
-#include "support/folders.h"
-#include "support/state.h"
+#include "store/folders.h"
+#include "state/state.h"
 
 // Receives what the program asks the desktop to open.
 class UrlCatcher : public QObject {

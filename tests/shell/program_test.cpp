@@ -11,11 +11,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "dialogs/dialog_template.h"
+#include "shell/dialogs/dialog_template.h"
 #include "drill/mailbox.h"
 #include "program.h"
 #include "store/storage.h"
-#include "../core/user_names.h"
+#include "common/user_names.h"
 
 namespace {
 

@@ -1,4 +1,0 @@
-// The process entry of Tallyfox.
-#include "app/application.h"
-
-int main(int argc, char** argv) { return runApplication(argc, argv); }

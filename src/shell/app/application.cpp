@@ -1,0 +1,135 @@
+// Start-up, the message loop and shutdown (see application.h).
+//
+// Order of start-up: folders; stores (the first-run welcome may show, with
+// no owner); the main window (transparency and on-top applied); the 10 MB
+// session log; resetDrill ("Ready?"); the saved placement, which shows the
+// window (or, when none is saved, the centred window and its placement
+// recorded at once); the mailbox; the worker.
+//
+// Shutdown: the exit command sets drillState 666; the worker leaves its
+// loop, posts the exit command again (now destroying the window), closes the
+// user database and posts cmdDestroyWindow; the loop ends. Only then is the
+// worker thread joined, and after it saveStorage runs, so the two never
+// touch the user database at the same time.
+#include "shell/app/application.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEventLoop>
+#include <QSessionManager>
+
+#include "shell/app/commands.h"
+#include "shell/app/main_window.h"
+#include "drill/mailbox.h"
+#include "drill/session.h"
+#include "shell/platform/termination.h"
+#include "shell/platform/url_opener.h"
+#include "store/storage.h"
+#include "store/folders.h"
+#include "state/state.h"
+
+static bool workerRunning = false;
+// A termination signal that came before the main window existed (during
+// the first-run welcome, say): acted on once start-up is complete.
+static bool terminationPending = false;
+
+bool startUp() {
+  installUrlOpener();
+  installCoreHooks();
+  shell = ShellState{};
+  setExitUnderWay(false);
+
+  locateFolders();
+  if (!loadStorage()) return false;
+
+  shell.mainWindow = new MainWindow();
+  {
+    std::lock_guard<std::mutex> g(state.drillTextLock);
+    state.sessionLog.reset(new char[sessionLogCapacity]);
+    state.sessionLog[0] = 0;
+    state.sessionLogLength = 0;
+  }
+  resetDrill();
+  shell.mainWindow->restorePlacement();
+  initMailbox();
+  startSessionWorker();
+  workerRunning = true;
+
+  installTerminationHandler(&endSessionBySignal);
+  if (terminationPending) {
+    terminationPending = false;
+    endSessionBySignal();
+  }
+  static bool sessionHandlerInstalled = false;
+  if (!sessionHandlerInstalled) {
+    sessionHandlerInstalled = true;
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp,
+                     [](QSessionManager&) { commitDataRequested(); });
+  }
+  return true;
+}
+
+void runMessageLoop() {
+  if (shell.windowDestroyed) return;
+  QEventLoop loop;
+  shell.mainLoop = &loop;
+  loop.exec();
+  shell.mainLoop = nullptr;
+}
+
+void shutDown() {
+  if (workerRunning) {
+    joinSessionWorker();
+    workerRunning = false;
+  }
+  saveStorage();
+  {
+    std::lock_guard<std::mutex> g(state.drillTextLock);
+    state.sessionLog.reset();
+    state.sessionLogLength = 0;
+  }
+  delete shell.mainWindow;
+  shell.mainWindow = nullptr;
+}
+
+void endSessionBySignal() {
+  // Dismiss the dialogs on screen: their callers read an answer of 0, which
+  // none of them acts on.
+  for (int guard = 0; guard < 16; ++guard) {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible()) break;
+    dialog->done(0);
+  }
+  if (shell.windowDestroyed) return;
+  if (shell.mainWindow == nullptr) {
+    terminationPending = true;
+    return;
+  }
+  if (state.drillState.load() != 666) beginExit();
+}
+
+void commitDataRequested() {
+  saveStorage();
+  // The session may go on after all: keep storing answers (unless the
+  // program is ending anyway and the worker has closed the database).
+  if (state.drillState.load() == 666) return;
+  std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+  if (!tableIsOpen(state.userTable) && state.userTable.path[0] != 0) {
+    state.userTable.writable = 1;
+    TableOpen(state.userTable);
+  }
+}
+
+int runApplication(int argc, char** argv) {
+  // A second instance ends here, before any window exists.
+  if (!platformTakeInstanceLock()) return 0;
+  QApplication app(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setApplicationName(QStringLiteral("Tallyfox"));
+  QApplication::setDesktopFileName(QStringLiteral("tallyfox"));
+  installTerminationHandler(&endSessionBySignal);
+  if (!startUp()) return 0;
+  runMessageLoop();
+  shutDown();
+  return 0;
+}

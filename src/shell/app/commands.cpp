@@ -1,0 +1,192 @@
+// The context menu and the command handler (see commands.h).
+#include "shell/app/commands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QEventLoop>
+#include <QMenu>
+
+#include <atomic>
+
+#include "shell/app/main_window.h"
+#include "shell/dialogs/about_dialog.h"
+#include "shell/dialogs/details_dialog.h"
+#include "shell/dialogs/dialog_template.h"
+#include "shell/dialogs/message_dialog.h"
+#include "shell/dialogs/options_dialog.h"
+#include "drill/mailbox.h"
+#include "drill/problem.h"
+#include "drill/session.h"
+#include "store/storage.h"
+#include "store/folders.h"
+#include "state/state.h"
+
+ShellState shell;
+
+static std::atomic<bool> exitFlag{false};
+bool exitUnderWay() { return exitFlag.load(); }
+void setExitUnderWay(bool value) { exitFlag.store(value); }
+
+// A caption as QMenu shows it: "&" would otherwise mark a mnemonic.
+static QString menuCaption(const char* text) {
+  return QString::fromUtf8(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+static QAction* addItem(QMenu& menu, const QString& caption, uint32_t id, bool checkable = false,
+                        bool checked = false) {
+  QAction* action = menu.addAction(caption);
+  action->setData(QVariant::fromValue<uint32_t>(id));
+  if (checkable) {
+    action->setCheckable(true);
+    action->setChecked(checked);
+  }
+  return action;
+}
+
+void showContextMenu() {
+  MainWindow* window = shell.mainWindow;
+  if (window == nullptr || shell.windowDestroyed) return;
+  QMenu menu(window);
+  QMenu users(QStringLiteral("User"), &menu);
+  QMenu modes(QStringLiteral("Mode"), &menu);
+  QMenu levels(QStringLiteral("Level"), &menu);
+
+  const uint32_t userRow = settingGet(state.settings.userRow);
+  {
+    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    for (int32_t row = firstUser(); row >= 0;) {
+      TableGetCell(state.userTable, uint32_t(row), userColumnName);
+      addItem(users, menuCaption(state.userTable.cellText), cmdUserFirst + uint32_t(row), true,
+              uint32_t(row) == userRow);
+      const int32_t next = nextUser(row);
+      if (next == row) break;
+      row = next;
+    }
+  }
+  const uint32_t mode = settingGet(state.settings.mode);
+  const uint32_t level = settingGet(state.settings.level);
+  for (uint32_t l = 0; l < levelCount; ++l)
+    addItem(levels, QString::fromLatin1(rangeCaption(mode, l)), cmdLevelFirst + l, true, l == level);
+  for (uint32_t m = 0; m < modeCount; ++m)
+    addItem(modes, QString::fromLatin1(modeName(m)), cmdModeFirst + m, true, m == mode);
+
+  char name[sizeof state.userName];
+  drillTextGet(state.userName, name);
+  addItem(menu, QStringLiteral("Edit ") + menuCaption(name), cmdEditUser);
+  addItem(menu, QStringLiteral("Add User"), cmdAddUser);
+  menu.addSeparator();
+  menu.addMenu(&users);
+  menu.addMenu(&modes);
+  menu.addMenu(&levels);
+  menu.addSeparator();
+  addItem(menu, QStringLiteral("Transparent"), cmdToggleTransparent, true,
+          settingGet(state.settings.transparent) == 1);
+  addItem(menu, QStringLiteral("On Top"), cmdToggleOnTop, true, settingGet(state.settings.onTop) == 1);
+  menu.addSeparator();
+  addItem(menu, QStringLiteral("Options..."), cmdOptions);
+  addItem(menu, QStringLiteral("About"), cmdAbout);
+  addItem(menu, QStringLiteral("Help"), cmdHelp);
+  addItem(menu, QStringLiteral("Exit"), cmdExit);
+
+  // Right edge at the cursor, wherever the menu was asked for.
+  QPoint at = QCursor::pos();
+  at.rx() -= menu.sizeHint().width();
+  window->activateWindow();
+  QAction* chosen = menu.exec(at);
+  if (chosen != nullptr) postCommand(chosen->data().toUInt());
+}
+
+void beginExit() {
+  if (shell.mainWindow) shell.mainWindow->capturePlacement();
+  // From here on no Results dialog opens; one on screen closes now, its
+  // answers being recorded already, and lets the worker go on to its end.
+  // An exit is final: the drill engine never moves drillState off 666.
+  setExitUnderWay(true);
+  if (shell.resultsDialog) shell.resultsDialog->done(0);
+  state.verdictEvent.set();
+  state.drillState.store(666);
+}
+
+static void exitCommand() {
+  if (state.drillState.load() == 666) {
+    postCommand(cmdDestroyWindow);
+    return;
+  }
+  if (settingGet(state.settings.confirmQuit) != 0) {
+    int32_t answer = askMessage(shell.mainWindow, "Are you sure that you want to exit Tallyfox?",
+                                "Yes, close please", "No, keep running", true);
+    if (answer != 1) return;
+    if (state.drillState.load() == 666) return;  // the system ended the session meanwhile
+  }
+  beginExit();
+}
+
+static void destroyMainWindow() {
+  if (shell.windowDestroyed) return;
+  shell.windowDestroyed = true;
+  if (shell.mainWindow) shell.mainWindow->destroyWindow();
+  if (shell.mainLoop) shell.mainLoop->quit();
+}
+
+void handleCommand(uint32_t id) {
+  MainWindow* window = shell.mainWindow;
+  switch (id) {
+    case cmdHelp:
+      openReadMe();
+      return;
+    case cmdOptions:
+      if (state.optionsOpen == 0) runOptionsDialog(window);
+      return;
+    case cmdAbout:
+      if (state.aboutOpen == 0) runAboutBox(window);
+      return;
+    case cmdExit:
+      exitCommand();
+      return;
+    case cmdDestroyWindow:
+      destroyMainWindow();
+      return;
+    case cmdToggleTransparent:
+      if (settingGet(state.settings.transparent) == 0) {
+        if (window) window->applyTransparency(settingGet(state.settings.alpha));
+        settingSet(state.settings.transparent, 1);
+      } else {
+        if (window) window->removeTransparency();
+        settingSet(state.settings.transparent, 0);
+      }
+      return;
+    case cmdToggleOnTop:
+      settingSet(state.settings.onTop, settingGet(state.settings.onTop) == 0 ? 1 : 0);
+      if (window) window->applyOnTop(settingGet(state.settings.onTop));
+      return;
+    case cmdAddUser:
+      postRequest(requestAddUser);
+      return;
+    case cmdEditUser:
+      postEditUserRequest();
+      return;
+    case cmdOpenUserDetails:
+      // The worker repeats this command on every pass until it is taken;
+      // only the first one finds the request still waiting.
+      if (state.verdict.load() != requestEditUser && state.verdict.load() != requestAddUser) return;
+      if (exitUnderWay() || shell.windowDestroyed) return;
+      markUserDetailsOpen();
+      runDetailsDialog(window);
+      markUserDetailsClosed();
+      return;
+    default:
+      break;
+  }
+  if (id >= cmdLevelFirst && id < cmdLevelFirst + levelCount) {
+    settingSet(state.settings.level, id - cmdLevelFirst);
+    resetDrill();
+  } else if (id >= cmdModeFirst && id < cmdModeFirst + modeCount) {
+    settingSet(state.settings.mode, id - cmdModeFirst);
+    resetDrill();
+  } else if (id >= cmdUserFirst) {
+    settingSet(state.settings.userRow, id - cmdUserFirst);
+    loadCurrentUser();
+    resetDrill();
+  }
+}

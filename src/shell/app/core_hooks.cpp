@@ -1,0 +1,109 @@
+// The hooks through which the core reaches the shell (state.hooks).
+//
+// Any-thread hooks never touch a widget themselves: they queue a call to the
+// GUI thread on the application object, which lives for the whole run. The
+// Results dialog is opened on the GUI thread at the worker's request; the
+// worker waits on a semaphore until it closes (a blocking queued call would
+// be invisible to ThreadSanitizer and deadlocks when called from the GUI
+// thread itself).
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <atomic>
+#include <semaphore>
+
+#include "shell/app/application.h"
+#include "shell/app/commands.h"
+#include "shell/app/drill_screen.h"
+#include "shell/app/main_window.h"
+#include "shell/dialogs/details_dialog.h"
+#include "shell/dialogs/dialog_template.h"
+#include "shell/dialogs/message_dialog.h"
+#include "state/state.h"
+
+static std::binary_semaphore resultsClosed{0};
+
+static void queueOnGuiThread(std::function<void()> call) {
+  QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(call), Qt::QueuedConnection);
+}
+
+static void hookRequestRepaint() {
+  queueOnGuiThread([] {
+    if (shell.mainWindow && !shell.windowDestroyed) shell.mainWindow->drillScreen()->update();
+  });
+}
+
+// Commands carry the run they were posted in: one that is still queued when
+// its run has ended (the worker's last cmdDestroyWindow) is dropped rather
+// than acted on by a later run in the same process (tests run many).
+static std::atomic<uint32_t> currentRun{0};
+
+static void hookPostCommand(uint32_t id) {
+  const uint32_t run = currentRun.load();
+  queueOnGuiThread([id, run] {
+    if (run == currentRun.load()) handleCommand(id);
+  });
+}
+
+static void hookOpenContextMenu() { showContextMenu(); }
+
+// GUI thread: opens the Results dialog modeless and without an owner; the
+// main window stays usable. Its closing lets the waiting worker go on.
+static void openResultsDialog() {
+  TemplateDialog* dialog = nullptr;
+  if (!exitUnderWay() && !shell.windowDestroyed) dialog = createDetailsDialog(nullptr);
+  if (dialog == nullptr) {
+    resultsClosed.release();
+    return;
+  }
+  shell.resultsDialog = dialog;
+  QObject::connect(dialog, &QDialog::finished, dialog, [dialog] {
+    if (shell.resultsDialog == dialog) shell.resultsDialog = nullptr;
+    dialog->deleteLater();
+    resultsClosed.release();
+  });
+  dialog->setWindowModality(Qt::NonModal);
+  dialog->show();
+  dialog->raise();
+  dialog->activateWindow();
+}
+
+// Worker thread: returns once the dialog has closed.
+static void hookRunResultsDialog() {
+  if (exitUnderWay()) return;
+  queueOnGuiThread(&openResultsDialog);
+  resultsClosed.acquire();
+}
+
+static int32_t hookAskWelcome() {
+  return askMessage(nullptr, "Thanks for trying Tallyfox. We hope you like it.", "Start", "Open ReadMe", false);
+}
+
+// GUI thread: waits for the mailbox in a local loop with the main window's
+// input off, so a Results dialog on screen can still be answered.
+static void hookWaitForMailbox() {
+  if (state.mailboxFreeEvent.isSet()) return;
+  QWidget* window = shell.mainWindow;
+  const bool wasEnabled = window != nullptr && window->isEnabled();
+  if (wasEnabled) window->setEnabled(false);
+  QEventLoop loop;
+  QTimer poll;
+  poll.setInterval(5);
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&loop] {
+    if (state.mailboxFreeEvent.isSet() || shell.windowDestroyed) loop.quit();
+  });
+  poll.start();
+  loop.exec();
+  if (wasEnabled && shell.mainWindow == window) window->setEnabled(true);
+}
+
+void installCoreHooks() {
+  currentRun.fetch_add(1);
+  state.hooks.requestRepaint = &hookRequestRepaint;
+  state.hooks.postCommand = &hookPostCommand;
+  state.hooks.openContextMenu = &hookOpenContextMenu;
+  state.hooks.runResultsDialog = &hookRunResultsDialog;
+  state.hooks.askWelcome = &hookAskWelcome;
+  state.hooks.waitForMailbox = &hookWaitForMailbox;
+}

@@ -1,0 +1,4 @@
+// The process entry of Tallyfox.
+#include "shell/app/application.h"
+
+int main(int argc, char** argv) { return runApplication(argc, argv); }

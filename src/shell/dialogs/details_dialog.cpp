@@ -1,0 +1,191 @@
+// The details dialog procedure (see details_dialog.h).
+#include "shell/dialogs/details_dialog.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include <memory>
+
+#include "shell/dialogs/dialog_template.h"
+#include "shell/dialogs/message_dialog.h"
+#include "logic/details.h"
+#include "state/state.h"
+
+// Ends the dialog without touching user data: the mailbox word goes back
+// to empty, which is what the session worker waits for after a session.
+static void closeWithoutSaving(TemplateDialog& dialog) {
+  state.verdict.store(0);
+  dialog.done(0);
+}
+
+// Texts are stored with "\r\n" line ends (the files are shared with the
+// program's other builds); the edit boxes work with "\n".
+static QString toDisplay(const std::string& text) {
+  return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+static std::string fromDisplay(QString text) {
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+  return text.toStdString();
+}
+
+// The Results dialog's text: the whole session log, copied under the drill
+// text lock so that the worker's writer never overlaps the copy.
+static QString sessionLogText() {
+  std::lock_guard<std::mutex> g(state.drillTextLock);
+  if (!state.sessionLog) return QString();
+  return QString::fromUtf8(state.sessionLog.get(), static_cast<qsizetype>(state.sessionLogLength));
+}
+
+static TemplateDialog* createResultsDialog(QWidget* owner) {
+  auto* dialog = new TemplateDialog(1046, owner);
+  dialog->addTooltip(1025, QStringLiteral("Notes about this user"));
+  auto* log = dialog->control<QPlainTextEdit>(1025);
+  // The log's columns are padded with blanks: a fixed-width face keeps them
+  // in line.
+  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  fixed.setPointSizeF(dialog->font().pointSizeF());
+  log->setFont(fixed);
+  log->setPlainText(sessionLogText());
+  log->verticalScrollBar()->setValue(0);
+
+  dialog->onCommand = [dialog](int id) {
+    if (id == 1 || id == 2) closeWithoutSaving(*dialog);
+  };
+  return dialog;
+}
+
+// ---- User Details --------------------------------------------------------
+
+namespace {
+
+// The dialog's side of the view: the controls it mirrors, and the list's
+// text field as the tutor last edited it. Choosing in the list puts the
+// chosen item's text into the field before the choice is reported, so the
+// name to save for the user being left is the one kept here.
+struct DetailsPanel {
+  TemplateDialog* dialog = nullptr;
+  QComboBox* list = nullptr;
+  QPlainTextEdit* report = nullptr;
+  QPlainTextEdit* notes = nullptr;
+  QLabel* levelGrade = nullptr;
+  DetailsView view;
+  QString editedName;
+
+  // Controls -> view, before an operation.
+  void gather() {
+    view.nameField = editedName.toStdString();
+    view.notes = fromDisplay(notes->toPlainText());
+  }
+
+  // View -> controls, after an operation.
+  void present() {
+    QSignalBlocker quiet(list);
+    const auto count = static_cast<int>(view.listItems.size());
+    if (view.listRebuilt || list->count() != count) {
+      list->clear();
+      for (int i = 0; i < count; i++) list->insertItem(i, QString::fromStdString(view.listItems[size_t(i)]));
+    } else {
+      for (int i = 0; i < count; i++) {
+        const QString item = QString::fromStdString(view.listItems[size_t(i)]);
+        if (list->itemText(i) != item) list->setItemText(i, item);
+      }
+    }
+    list->setCurrentIndex(view.selected);
+    editedName = QString::fromStdString(view.nameField);
+    list->setEditText(editedName);
+    report->setPlainText(toDisplay(view.report));
+    levelGrade->setText(QString::fromStdString(view.levelGrade));
+    notes->setPlainText(toDisplay(view.notes));
+  }
+};
+
+}  // namespace
+
+static void command(DetailsPanel& panel, int id) {
+  TemplateDialog& dialog = *panel.dialog;
+  const bool userShown = detailsUserShown();
+  switch (id) {
+    case 1:  // "OK"
+    case 2:  // "Cancel", Escape
+      panel.gather();
+      detailsClose(panel.view, id == 1);
+      dialog.done(0);
+      return;
+    case 1015:  // ">"
+      if (!userShown) return;
+      panel.gather();
+      detailsNext(panel.view);
+      break;
+    case 1016:  // "<"
+      if (!userShown) return;
+      panel.gather();
+      detailsPrevious(panel.view);
+      break;
+    case 1052:  // "New User"; also with no user shown, so that an emptied list can be refilled
+      panel.gather();
+      detailsNewUser(panel.view);
+      break;
+    case 1050:  // "Delete"
+      if (!userShown) return;
+      if (askMessage(&dialog, "Delete this user? This cannot be undone.", "Yes, delete user", "No, do not delete",
+                     true) != 1)
+        return;
+      detailsDelete(panel.view);
+      break;
+    default:
+      return;
+  }
+  panel.present();
+}
+
+static TemplateDialog* createUserDetailsDialog(QWidget* owner) {
+  auto* dialog = new TemplateDialog(1022, owner);
+  auto panel = std::make_shared<DetailsPanel>();
+  panel->dialog = dialog;
+  panel->list = dialog->control<QComboBox>(1047);
+  panel->report = dialog->control<QPlainTextEdit>(1048);
+  panel->notes = dialog->control<QPlainTextEdit>(1025);
+  panel->levelGrade = dialog->control<QLabel>(1038);
+
+  // The text field is the name being edited: no completion from the other
+  // names, and a name equal to another user's is not taken as choosing that
+  // user.
+  panel->list->setCompleter(nullptr);
+  panel->list->setDuplicatesEnabled(true);
+
+  dialog->addTooltip(1015, QStringLiteral("Show the next user"));
+  dialog->addTooltip(1016, QStringLiteral("Show the previous user"));
+  dialog->addTooltip(1047, QStringLiteral("The user's name"));
+  dialog->addTooltip(1050, QStringLiteral("Delete this user (This cannot be undone)"));
+  dialog->addTooltip(1052, QStringLiteral("Add a new user"));
+  dialog->addTooltip(1025, QStringLiteral("Notes about this user"));
+
+  detailsOpen(panel->view);
+  panel->present();
+
+  QObject::connect(panel->list->lineEdit(), &QLineEdit::textEdited, dialog,
+                   [panel](const QString& text) { panel->editedName = text; });
+  // A choice in the list (the tutor's, never one made by present()).
+  QObject::connect(panel->list, &QComboBox::activated, dialog, [panel](int index) {
+    panel->gather();
+    detailsChoose(panel->view, index);
+    panel->present();
+  });
+  dialog->onCommand = [panel](int id) { command(*panel, id); };
+  return dialog;
+}
+
+TemplateDialog* createDetailsDialog(QWidget* owner) {
+  if (state.detailsTarget.load() == -3) return createResultsDialog(owner);
+  return createUserDetailsDialog(owner);
+}
+
+void runDetailsDialog(QWidget* owner) {
+  std::unique_ptr<TemplateDialog> dialog(createDetailsDialog(owner));
+  dialog->runModal();
+}

@@ -1,0 +1,135 @@
+// The process-wide state record.
+//
+// Everything the two threads (the GUI thread and the session worker) share
+// lives here, in one instance, `state`. The rules that keep it race-free:
+//   - settings: shared words are read and written through settingGet/
+//     settingSet (std::atomic_ref), so the block stays a byte-exact record;
+//   - drill numbers and mailbox words are std::atomic;
+//   - drill texts and the session log are guarded by drillTextLock, held
+//     only for the copy in or out (painting copies them under it);
+//   - userTable and its transfer buffers are guarded by userTableLock, held
+//     for each whole sequence of engine calls (fill a buffer then put; get
+//     then read the buffer). It is recursive so that storage operations can
+//     nest (deleteUser sorts).
+// Windows and widgets are the shell's and are not part of this record.
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+
+#include "platform/platform.h"
+#include "format/settings_block.h"
+#include "format/text.h"
+#include "format/table.h"
+
+constexpr uint32_t sessionLogCapacity = 10240000;  // bytes of the session log buffer
+constexpr uint32_t sessionLogLimit = 10000000;     // answer lines stop at this length
+
+// What the core asks of the window side: the hooks the Qt shell (or a test)
+// fills before the worker starts; a null hook does nothing. ("The shell"
+// elsewhere means the Qt windows themselves, never this record.)
+struct CoreHooks {
+  void (*requestRepaint)();           // any thread: queued repaint of the drill screen
+  void (*postCommand)(uint32_t id);   // any thread: queued handleCommand(id) on the GUI thread
+  void (*openContextMenu)();          // GUI thread (M key, right click): the menu at the mouse cursor
+  void (*runResultsDialog)();         // worker thread: Results dialog on the GUI thread, returns once closed
+  int32_t (*askWelcome)();            // GUI thread, before any window: first-run message, returns 1 or 2
+  void (*waitForMailbox)();           // GUI thread: wait until mailboxFreeEvent is set while keeping
+                                      // a Results dialog usable (null: a plain blocking wait)
+};
+
+struct ProgramState {
+  /* Settings */
+  SettingsBlock settings;              // 1000-byte record; shared words via settingGet/settingSet
+
+  /* Folders (written once by locateFolders on the GUI thread before the worker starts) */
+  char programFolder[600];             // folder of the program file, ends with "/"; empty if unknown
+  char dataFolder[600];                // folder of the settings file and user database, ends with "/"
+
+  /* Drill state: numbers (std::atomic; which thread writes is noted per field) */
+  std::atomic<uint32_t> drillState;    // 0 ready/answered, 5 problem awaits answer, 666 exiting (final);
+                                       //   GUI (click, Enter, menu, exit) and worker (advance, reset)
+  std::atomic<uint32_t> firstOperand;  // operand a of the last problem (the base for Squ); generateProblem
+  std::atomic<uint32_t> secondOperand; // operand b of the last problem; generateProblem
+  std::atomic<uint32_t> expectedAnswer;   // 0..998001, answer of the current problem; generateProblem
+  std::atomic<uint32_t> problemTime;   // ms since the problem was shown; worker adds, generateProblem zeroes
+  std::atomic<uint32_t> sessionTime;   // ms of the running session; worker adds, startSessionLog zeroes
+  std::atomic<uint32_t> sessionAnswered;  // answers recorded this session; worker (recordAnswer)
+  std::atomic<uint32_t> sessionCorrect;   // of them correct and not slow; worker (recordAnswer)
+  std::atomic<uint32_t> cellAnswered;  // 0..65535, lifetime answers of user/mode/level (low half of the
+                                       //   cell); loadCurrentUser (either thread), recordAnswer (worker)
+  std::atomic<uint32_t> cellCorrect;   // 0..65535, lifetime correct-in-time answers (high half); the same
+
+  /* Drill state: texts (guarded by drillTextLock; written by either thread, painted by the GUI) */
+  std::mutex drillTextLock;            // held only while a text is copied in or out; never nested
+                                       //   with userTableLock
+  char problemText[300];               // the problem, or "Ready?"
+  char answerText[64];                 // "= " and the digits typed, or "Click screen to start"
+  char feedbackText[64];               // empty or the verdict
+  char modeCaption[64];                // type name, blank, range caption
+  char userName[100];                  // current user's name
+  char sessionScoreText[64];           // "C of N (P%)" of the running session
+  char lifetimeScoreText[64];          // the same for the user's lifetime in this type and range
+  std::unique_ptr<char[]> sessionLog;  // sessionLogCapacity bytes, allocated at start-up by the GUI thread;
+                                       //   written by the worker and resetDrill, read by the Results dialog
+  uint32_t sessionLogLength;           // characters in sessionLog, < sessionLogCapacity
+
+  /* Mailbox */
+  std::atomic<uint32_t> verdict;       // 0 empty; 1/2 verdict; 10 recorded; 3/5 requests; 999 dialog; 7 refresh;
+                                       //   GUI posts (after mailboxFreeEvent), worker takes and clears
+  std::atomic<int32_t> detailsTarget;  // user row to show, -1 none, -2 add first, -3 results; GUI (edit
+                                       //   request, dialog) and worker (add request, session end)
+  Event verdictEvent;                  // wakes the worker; reset by the worker on every pass
+  Event mailboxFreeEvent;              // set while the mailbox may take a request
+
+  /* User database (guarded by userTableLock) */
+  std::recursive_mutex userTableLock;  // held for each whole sequence of engine calls
+  TableState userTable;                // "TALY.lbf", open from loadStorage to saveStorage
+
+  /* Dialog guards (GUI thread only) */
+  uint32_t optionsOpen;                // 1 while the Options dialog shows
+  uint32_t aboutOpen;                  // 1 while the about box shows
+
+  /* Shell */
+  CoreHooks hooks;                    // set by the shell before the worker starts
+};
+
+extern ProgramState state;
+
+// Puts the record back into its start-of-process state (zero settings,
+// closed table, empty texts, events clear); the session log is freed. The
+// table must already be closed. Used by tests between cases.
+void resetProgramState();
+
+// ---- Small helpers over the record ---------------------------------------
+
+// Asks the shell for a repaint of the drill screen; safe from any thread.
+inline void requestRepaint() {
+  if (state.hooks.requestRepaint) state.hooks.requestRepaint();
+}
+
+// Posts a command to the main window; safe from any thread.
+inline void postCommand(uint32_t id) {
+  if (state.hooks.postCommand) state.hooks.postCommand(id);
+}
+
+// Opens the context menu at the mouse cursor; GUI thread.
+inline void openContextMenu() {
+  if (state.hooks.openContextMenu) state.hooks.openContextMenu();
+}
+
+// Replaces a drill text under drillTextLock, cut to the field's size
+// without splitting a character.
+template <size_t N>
+inline void drillTextSet(char (&field)[N], const char* text) {
+  std::lock_guard<std::mutex> g(state.drillTextLock);
+  textFit(text, field, N - 1);
+}
+
+// Copies a drill text out under drillTextLock.
+template <size_t N>
+inline void drillTextGet(const char (&field)[N], char (&out)[N]) {
+  std::lock_guard<std::mutex> g(state.drillTextLock);
+  copyBytes(field, out, N);
+}

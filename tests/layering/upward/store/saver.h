@@ -1,0 +1,3 @@
+// A store header that reaches up into the drill: the layering check must refuse it.
+#pragma once
+#include "drill/session.h"
