@@ -51,7 +51,7 @@ void BM_RecordAnswer(benchmark::State& run) {
     textCopy("= 999", state.answerText);
   }
   state.expectedAnswer = 999;
-  state.drillState = 5;
+  state.drillState = drillAwaiting;
   for (auto _ : run) {
     state.sessionLogLength = logLength;  // every line is appended behind logLength
     state.sessionLog[logLength] = 0;

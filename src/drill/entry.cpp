@@ -25,9 +25,9 @@
 #include "state/commands.h"
 #include "state/state.h"
 
-void setDrillState(uint32_t value) {
+void setDrillState(DrillState value) {
   uint32_t current = state.drillState.load();
-  while (current != 666 && !state.drillState.compare_exchange_weak(current, value)) {
+  while (current != drillExiting && !state.drillState.compare_exchange_weak(current, value)) {
   }
 }
 
@@ -77,16 +77,16 @@ void enterDigit(uint32_t digit) {
 
 void advanceProblem() {
   uint32_t current = state.drillState.load();
-  if (current >= 5) return;
+  if (current >= drillAwaiting) return;
   drillTextSet(state.feedbackText, "");
   // Only 0 -> 5: an exit (666) set meanwhile is kept.
-  if (!state.drillState.compare_exchange_strong(current, 5)) return;
+  if (!state.drillState.compare_exchange_strong(current, drillAwaiting)) return;
   generateProblem();
 }
 
 void handleDrillKey(uint32_t code) {
   if (state.verdict.load() != verdictNone) return;
-  bool awaiting = state.drillState.load() == 5;
+  bool awaiting = state.drillState.load() == drillAwaiting;
   if (code == keyF1) {
     postCommand(cmdHelp);
   } else if (code >= keyDigit0 && code <= keyDigit0 + 9) {

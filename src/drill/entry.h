@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "state/state.h"
+
 // Windows virtual-key codes the drill screen knows.
 enum DrillKey : uint32_t {
   keyBackspace = 8,
@@ -24,8 +26,8 @@ void enterDigit(uint32_t digit);
 // Starts the next problem unless one awaits its answer or the program exits.
 void advanceProblem();
 
-// Sets drillState unless an exit is under way: once it is 666 it stays so.
-void setDrillState(uint32_t value);
+// Sets drillState unless an exit is under way: once it is drillExiting it stays so.
+void setDrillState(DrillState value);
 
 // The slow rule: ranges 0 to 4 allow 6 seconds, ranges 5 and 6 allow 12
 // (both limits exclusive). Answer entry uses it for the text shown; the

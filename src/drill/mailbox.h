@@ -1,18 +1,10 @@
 // The mailbox between the GUI thread and the session worker.
-// See mailbox.cpp for the protocol.
+// See mailbox.cpp for the protocol; the words are MailboxValue (state/state.h).
 #pragma once
 #include <cstdint>
 
-enum MailboxValue : uint32_t {
-  verdictNone = 0,        // nothing pending
-  verdictCorrect = 1,     // answer entry: the answer just typed was correct
-  verdictIncorrect = 2,   // answer entry: it was incorrect
-  requestEditUser = 3,    // cmdEditUser: show the current user's details (detailsTarget = userRow)
-  requestAddUser = 5,     // cmdAddUser: add a user and show it
-  requestRefreshUser = 7, // the user details dialog has closed: re-locate the current user
-  verdictRecorded = 10,   // worker: answer recorded, the after-answer step is due
-  requestDialogOpen = 999 // the user details dialog is open: the worker leaves the mailbox alone
-};
+#include "state/state.h"
+
 
 // Empties the mailbox: verdict 0, verdictEvent clear, mailboxFreeEvent set.
 void initMailbox();

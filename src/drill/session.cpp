@@ -11,7 +11,7 @@
 //    10    the after-answer step: end the session by count, or the next
 //          problem (automatic advance), or wait for a click (manual); then 0.
 //          Nothing moves on when the problem was withdrawn meanwhile.
-//    3, 5  post cmdOpenUserDetails (5: detailsTarget -2 first); the value
+//    3, 5  post cmdOpenUserDetails (5: detailsTarget detailsAddFirst first); the value
 //          stays until the GUI thread replaces it by 999
 //    7     the user refresh (re-sort, find the current user again); then 0
 //    0, 999  nothing
@@ -21,7 +21,7 @@
 //   - time is read only through platformTickCount, as a difference modulo
 //     2^32; a pass that measures more than 900,000 ms (a suspended machine)
 //     counts 6000 ms;
-//   - an exit is final: once drillState is 666 nothing here sets it back;
+//   - an exit is final: once drillState is drillExiting nothing here sets it back;
 //   - a statistics cell never carries into its correct-answers half: when a
 //     half would pass 65,535 both halves are halved first (the percentage
 //     stays);
@@ -245,7 +245,7 @@ void recordAnswer(bool correct) {
 // ---- Sessions ----------------------------------------------------------
 
 void startSessionLog() {
-  setDrillState(0);
+  setDrillState(drillReady);
   state.sessionTime.store(0);
   state.problemTime.store(0);
   state.sessionAnswered.store(0);
@@ -296,7 +296,7 @@ void finishSession() {
     logAppend("  Average Time: ");
     logAppend(average);
   }
-  state.detailsTarget.store(-3);
+  state.detailsTarget.store(detailsResults);
   if (state.hooks.runResultsDialog)
     state.hooks.runResultsDialog();
   else
@@ -315,13 +315,13 @@ static bool sessionComplete() {
 // problem has been withdrawn meanwhile (a change of user, type or range
 // reset the drill, or the program exits), there is nothing to move on from.
 static void afterAnswer() {
-  if (state.drillState.load() != 5) return;
+  if (state.drillState.load() != drillAwaiting) return;
   if (sessionComplete())
     finishSession();
   else if (settingGet(state.settings.advanceMode) == 1)
     generateProblem();
   else
-    setDrillState(0);
+    setDrillState(drillReady);
 }
 
 // ---- The worker ----------------------------------------------------------
@@ -340,7 +340,7 @@ void sessionWorkerPass() {
   lastTick = platformTickCount();
   uint32_t delta = lastTick - previousTick;  // modulo 2^32: the tick count wraps
   if (delta > 900000) delta = 6000;
-  if (state.drillState.load() > 4) {
+  if (state.drillState.load() > drillReady) {
     state.sessionTime.fetch_add(delta);
     state.problemTime.fetch_add(delta);
   }
@@ -353,7 +353,7 @@ void sessionWorkerPass() {
       case verdictIncorrect:
         // A verdict for a problem that is no longer up (the drill was reset
         // after it was typed) is dropped rather than booked elsewhere.
-        if (state.drillState.load() == 5) {
+        if (state.drillState.load() == drillAwaiting) {
           recordAnswer(verdict == verdictCorrect);
           state.verdict.store(verdictRecorded);
         } else {
@@ -365,7 +365,7 @@ void sessionWorkerPass() {
         state.verdict.store(verdictNone);
         break;
       case requestAddUser:
-        state.detailsTarget.store(-2);
+        state.detailsTarget.store(detailsAddFirst);
         [[fallthrough]];
       case requestEditUser:
         postCommand(cmdOpenUserDetails);
@@ -396,7 +396,7 @@ void sessionWorker() {
     sessionWorkerPass();
     workerWait(500);
     state.verdictEvent.reset();
-    if (state.drillState.load() == 666) break;
+    if (state.drillState.load() == drillExiting) break;
   }
   sessionWorkerEnd();
 }

@@ -3,11 +3,11 @@
 #include <cstdint>
 
 // Starts the worker thread (sessionWorker); joinSessionWorker waits for it
-// after drillState 666 has made it leave its loop.
+// after drillExiting has made it leave its loop.
 void startSessionWorker();
 void joinSessionWorker();
 
-// The worker thread: passes until drillState is 666, then posts cmdExit,
+// The worker thread: passes until drillState is drillExiting, then posts cmdExit,
 // flushes and closes the user database and posts cmdDestroyWindow.
 void sessionWorker();
 

@@ -1,6 +1,6 @@
 // User Details dialog logic; see details.h for the contract.
 //
-// Invariant kept by every operation: detailsTarget is either -1 or a row in
+// Invariant kept by every operation: detailsTarget is either detailsNone or a row in
 // use (0 <= row < usedRows), and view.selected equals it.
 #include "logic/details.h"
 
@@ -40,7 +40,7 @@ static void show(DetailsView& view, int32_t row) {
   view.selected = row;
   if (!isUserRow(row)) {
     view.selected = -1;
-    state.detailsTarget.store(-1);
+    state.detailsTarget.store(detailsNone);
     view.nameField.clear();
     view.notes.clear();
     view.report.clear();
@@ -98,7 +98,7 @@ static bool newRow() {
 void detailsOpen(DetailsView& view) {
   TableGuard g(state.userTableLock);
   view.listRebuilt = false;
-  if (state.detailsTarget.load() == -2 && !newRow())
+  if (state.detailsTarget.load() == detailsAddFirst && !newRow())
     state.detailsTarget.store(static_cast<int32_t>(settingGet(state.settings.userRow)));
   fill(view);
   show(view, state.detailsTarget.load());

@@ -28,7 +28,7 @@ struct DetailsView {
   bool listRebuilt = false;            // the list items were rebuilt by the last operation
 };
 
-// Opening: -2 in detailsTarget adds a "New User" first (when no row can be
+// Opening: detailsAddFirst in detailsTarget adds a "New User" first (when no row can be
 // taken the current user is shown instead and nothing changes); then the
 // list is filled and the target user shown.
 void detailsOpen(DetailsView& view);

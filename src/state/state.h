@@ -26,6 +26,64 @@
 constexpr uint32_t sessionLogCapacity = 10240000;  // bytes of the session log buffer
 constexpr uint32_t sessionLogLimit = 10000000;     // answer lines stop at this length
 
+// ---- Drill states: the word drillState ---------------------------------
+//
+// Transitions and the procedure that performs each:
+//
+//   ready    -> awaiting   [advanceProblem: a click or Enter]
+//   awaiting -> awaiting   [generateProblem under automatic advance: the next problem]
+//   awaiting -> ready      [the worker's after-answer step under manual advance;
+//                           startSessionLog, through resetDrill]
+//   any      -> exiting    [beginExit, the exit command]
+//
+// exiting is final: setDrillState and advanceProblem never move off it, so
+// the worker, which checks it after every pass, always leaves its loop.
+// Time is counted while the state is above drillReady.
+enum DrillState : uint32_t {
+  drillReady = 0,       // no problem awaits an answer: "Ready?" or an answered problem (manual advance)
+  drillAwaiting = 5,    // a problem awaits its answer
+  drillExiting = 666,   // the program is shutting down
+};
+
+// ---- Mailbox words: the word verdict --------------------------------------
+//
+// One request at a time; only the GUI thread posts (postRequest, after
+// mailboxFreeEvent), and the worker takes and clears (sessionWorkerPass).
+//
+//   none -> correct|incorrect   [enterDigit, through postRequest]
+//   correct|incorrect -> recorded  [sessionWorkerPass: recordAnswer]
+//   correct|incorrect -> none   [sessionWorkerPass: the problem was withdrawn meanwhile]
+//   recorded -> none            [sessionWorkerPass: the after-answer step]
+//   none -> editUser|addUser    [postEditUserRequest, postRequest]
+//   editUser|addUser -> dialogOpen  [markUserDetailsOpen, as the User Details dialog opens]
+//   dialogOpen -> none          [the User Details dialog as it closes]
+//   none -> refreshUser         [markUserDetailsClosed]
+//   refreshUser -> none         [sessionWorkerPass: refreshUser]
+//   recorded -> none            [the Results dialog's closing, or finishSession without one]
+//
+// Whenever the worker puts the word back to none it sets mailboxFreeEvent.
+// dialogOpen and refreshUser are stored without waiting: the mailbox is
+// still held by the editUser or addUser request that led to the dialog.
+enum MailboxValue : uint32_t {
+  verdictNone = 0,        // nothing pending
+  verdictCorrect = 1,     // answer entry: the answer just typed was correct
+  verdictIncorrect = 2,   // answer entry: it was incorrect
+  requestEditUser = 3,    // cmdEditUser: show the current user's details (detailsTarget = userRow)
+  requestAddUser = 5,     // cmdAddUser: add a user and show it
+  requestRefreshUser = 7, // the user details dialog has closed: re-locate the current user
+  verdictRecorded = 10,   // worker: answer recorded, the after-answer step is due
+  requestDialogOpen = 999 // the user details dialog is open: the worker leaves the mailbox alone
+};
+
+// ---- What the User Details dialog shows: the word detailsTarget ------------
+//
+// A user row (0 and up) or one of these.
+enum DetailsTarget : int32_t {
+  detailsNone = -1,       // no user: the dialog shows empty fields (every user deleted)
+  detailsAddFirst = -2,   // "Add User": add a user first, then show it
+  detailsResults = -3,    // the Results dialog of a finished session (set by finishSession)
+};
+
 // What the core asks of the window side: the hooks the Qt shell (or a test)
 // fills before the worker starts; a null hook does nothing. ("The shell"
 // elsewhere means the Qt windows themselves, never this record.)
@@ -48,7 +106,7 @@ struct ProgramState {
   char dataFolder[600];                // folder of the settings file and user database, ends with "/"
 
   /* Drill state: numbers (std::atomic; which thread writes is noted per field) */
-  std::atomic<uint32_t> drillState;    // 0 ready/answered, 5 problem awaits answer, 666 exiting (final);
+  std::atomic<uint32_t> drillState;    // DrillState (table above; drillExiting is final);
                                        //   GUI (click, Enter, menu, exit) and worker (advance, reset)
   std::atomic<uint32_t> firstOperand;  // operand a of the last problem (the base for Squ); generateProblem
   std::atomic<uint32_t> secondOperand; // operand b of the last problem; generateProblem
@@ -76,10 +134,10 @@ struct ProgramState {
   uint32_t sessionLogLength;           // characters in sessionLog, < sessionLogCapacity
 
   /* Mailbox */
-  std::atomic<uint32_t> verdict;       // 0 empty; 1/2 verdict; 10 recorded; 3/5 requests; 999 dialog; 7 refresh;
-                                       //   GUI posts (after mailboxFreeEvent), worker takes and clears
-  std::atomic<int32_t> detailsTarget;  // user row to show, -1 none, -2 add first, -3 results; GUI (edit
-                                       //   request, dialog) and worker (add request, session end)
+  std::atomic<uint32_t> verdict;       // MailboxValue (table above); GUI posts (after mailboxFreeEvent),
+                                       //   worker takes and clears
+  std::atomic<int32_t> detailsTarget;  // user row to show, or a DetailsTarget; GUI (edit request,
+                                       //   dialog) and worker (add request, session end)
   Event verdictEvent;                  // wakes the worker; reset by the worker on every pass
   Event mailboxFreeEvent;              // set while the mailbox may take a request
 

@@ -42,7 +42,7 @@ class DetailsCoreTest : public CoreTest {
 TEST_F(DetailsCoreTest, AddingWithNoFreeRowShowsTheCurrentUserAndChangesNothing) {
   settingSet(state.settings.userRow, 2);
   refuseNewRows();
-  state.detailsTarget.store(-2);
+  state.detailsTarget.store(detailsAddFirst);
   DetailsView view;
   detailsOpen(view);
   EXPECT_EQ(state.detailsTarget.load(), 2);
@@ -71,7 +71,7 @@ TEST_F(DetailsCoreTest, ChoosingNothingShowsNoUserAndWritesNothing) {
   detailsOpen(view);
   view.nameField = "Rosalind";
   detailsChoose(view, -1);
-  EXPECT_EQ(state.detailsTarget.load(), -1);
+  EXPECT_EQ(state.detailsTarget.load(), detailsNone);
   EXPECT_EQ(view.selected, -1);
   EXPECT_EQ(names()[3], "Rosalind") << "the user being left is saved";
   EXPECT_FALSE(detailsUserShown());
@@ -82,11 +82,11 @@ TEST_F(DetailsCoreTest, ChoosingNothingShowsNoUserAndWritesNothing) {
   detailsDelete(view);
   detailsClose(view, true);
   EXPECT_EQ(names(), (std::vector<std::string>{"Bram", "Ned", "Nina", "Rosalind", "Tobias"}));
-  EXPECT_EQ(state.detailsTarget.load(), -1);
+  EXPECT_EQ(state.detailsTarget.load(), detailsNone);
   EXPECT_EQ(state.verdict.load(), 0u);
 
   detailsChoose(view, 7);  // beyond the users: also no user
-  EXPECT_EQ(state.detailsTarget.load(), -1);
+  EXPECT_EQ(state.detailsTarget.load(), detailsNone);
   detailsChoose(view, 0);
   EXPECT_EQ(view.nameField, "Bram");
 }

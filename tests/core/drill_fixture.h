@@ -109,7 +109,7 @@ inline bool drivenWait(uint32_t milliseconds) {
       testNow += milliseconds;
       return false;
     }
-    if (state.drillState.load() == 666) return true;
+    if (state.drillState.load() == drillExiting) return true;
     if (state.verdictEvent.wait(20)) return true;
     uint32_t verdict = state.verdict.load();
     if (verdict == verdictCorrect || verdict == verdictIncorrect || verdict == requestRefreshUser) return true;
@@ -135,7 +135,7 @@ class DrillTest : public CoreTest {
   }
   void TearDown() override {
     // A test that failed half way may leave its worker running: end it.
-    state.drillState = 666;
+    state.drillState = drillExiting;
     state.verdictEvent.set();
     joinSessionWorker();
     workerWait = savedWait;
@@ -153,7 +153,7 @@ class DrillTest : public CoreTest {
     while (fakeShell.repaints == repaints) std::this_thread::yield();
   }
   static void stopWorker() {
-    state.drillState = 666;
+    state.drillState = drillExiting;
     state.verdictEvent.set();
     joinSessionWorker();
   }
@@ -176,7 +176,7 @@ class DrillTest : public CoreTest {
     }
     state.expectedAnswer = expected;
     state.problemTime = 0;
-    state.drillState = 5;
+    state.drillState = drillAwaiting;
   }
 };
 

@@ -81,13 +81,13 @@ TEST_F(AnswerEntry, JudgingTable) {
     EXPECT_EQ(state.mailboxFreeEvent.isSet(), c.verdict == verdictNone) << "a verdict takes the mailbox";
     EXPECT_EQ(state.verdictEvent.isSet(), c.verdict != verdictNone) << "a verdict wakes the worker";
     EXPECT_EQ(text(state.problemText), "problem");
-    EXPECT_EQ(state.drillState.load(), 5u);
+    EXPECT_EQ(state.drillState.load(), drillAwaiting);
   }
 }
 
 TEST_F(AnswerEntry, DigitsAndBackspaceDoNothingWithoutAProblem) {
   resetDrill();
-  for (uint32_t drillState : {0u, 666u}) {
+  for (uint32_t drillState : {drillReady, drillExiting}) {
     state.drillState = drillState;
     for (uint32_t key : {d(7), pad(7), B}) handleDrillKey(key);
     EXPECT_EQ(text(state.answerText), "Click screen to start");
@@ -99,7 +99,7 @@ TEST_F(AnswerEntry, EnterStartsTheNextProblemOnlyWhenNoneWaits) {
   resetDrill();
   drillTextSet(state.feedbackText, "Correct!");
   handleDrillKey(E);
-  EXPECT_EQ(state.drillState.load(), 5u);
+  EXPECT_EQ(state.drillState.load(), drillAwaiting);
   EXPECT_EQ(text(state.answerText), "= ");
   EXPECT_EQ(text(state.feedbackText), "");
   std::string first = text(state.problemText);
@@ -108,15 +108,15 @@ TEST_F(AnswerEntry, EnterStartsTheNextProblemOnlyWhenNoneWaits) {
   advanceProblem();  // a problem waits: a click does nothing either
   EXPECT_EQ(text(state.problemText), first);
 
-  state.drillState = 666;  // the program is closing
+  state.drillState = drillExiting;  // the program is closing
   handleDrillKey(E);
   advanceProblem();
-  EXPECT_EQ(state.drillState.load(), 666u);
+  EXPECT_EQ(state.drillState.load(), drillExiting);
   EXPECT_EQ(text(state.problemText), first);
 }
 
 TEST_F(AnswerEntry, MenuKeyAndHelpInEveryDrillState) {
-  for (uint32_t drillState : {0u, 5u, 666u}) {
+  for (uint32_t drillState : {drillReady, drillAwaiting, drillExiting}) {
     SCOPED_TRACE(drillState);
     fakeShell.clear();
     state.drillState = drillState;
@@ -158,7 +158,7 @@ TEST_F(Mailbox, TwoQuickDigitsPostOneVerdict) {
   EXPECT_EQ(state.verdict.load(), verdictNone);
   EXPECT_TRUE(state.mailboxFreeEvent.isSet());
   EXPECT_EQ(state.sessionAnswered.load(), 1u);
-  EXPECT_EQ(state.drillState.load(), 0u);
+  EXPECT_EQ(state.drillState.load(), drillReady);
 }
 
 TEST_F(Mailbox, EditRequestCarriesTheUserRowAndWaitsForTheRefresh) {
@@ -187,7 +187,7 @@ TEST_F(Mailbox, EditRequestCarriesTheUserRowAndWaitsForTheRefresh) {
 
   postRequest(requestAddUser);
   sessionWorkerPass();
-  EXPECT_EQ(state.detailsTarget.load(), -2);
+  EXPECT_EQ(state.detailsTarget.load(), detailsAddFirst);
   EXPECT_EQ(fakeShell.takeCommands(), std::vector<uint32_t>{cmdOpenUserDetails});
 }
 
@@ -227,7 +227,7 @@ TEST_F(Mailbox, RequestDuringTheResultsDialogGoesThroughAfterIt) {
     fakeShell.changed.wait(g, [] { return !fakeShell.commands.empty(); });
   }
   EXPECT_EQ(fakeShell.takeCommands().front(), cmdOpenUserDetails);
-  EXPECT_EQ(state.detailsTarget.load(), -2);
+  EXPECT_EQ(state.detailsTarget.load(), detailsAddFirst);
   EXPECT_EQ(fakeShell.resultsCount(), 1u);
   stopWorker();
 }

@@ -136,7 +136,7 @@ TEST_F(Problems, GenerateResetsAnswerAndTimeButNotVerdictOrState) {
   textCopy("= 12", state.answerText);
   textCopy("Correct!", state.feedbackText);
   state.problemTime = 4000;
-  state.drillState = 5;
+  state.drillState = drillAwaiting;
   int repaints = 0;
   static int* counter;
   counter = &repaints;
@@ -145,7 +145,7 @@ TEST_F(Problems, GenerateResetsAnswerAndTimeButNotVerdictOrState) {
   EXPECT_STREQ(state.answerText, "= ");
   EXPECT_STREQ(state.feedbackText, "Correct!");
   EXPECT_EQ(state.problemTime.load(), 0u);
-  EXPECT_EQ(state.drillState.load(), 5u);
+  EXPECT_EQ(state.drillState.load(), drillAwaiting);
   EXPECT_EQ(repaints, 1);
 }
 

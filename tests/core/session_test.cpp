@@ -77,7 +77,7 @@ TEST_F(Sessions, ReadyScreenAndLogHeader) {
   EXPECT_EQ(text(state.sessionScoreText), "0 of 0 (100%)");
   EXPECT_EQ(text(state.lifetimeScoreText), "7 of 9 (77%)");
   EXPECT_EQ(log(), "Mode: Squ 13-24\r\n\r\n");
-  EXPECT_EQ(state.drillState.load(), 0u);
+  EXPECT_EQ(state.drillState.load(), drillReady);
 }
 
 // The examples of the log layout: 7 + 5 answered 12 in 3250 ms, and the
@@ -160,13 +160,13 @@ TEST_F(Sessions, TimeIsCountedModuloTwoToTheThirtyTwoAndLongGapsCountSixSeconds)
   for (const auto& c : cases) {
     testNow = c.from;
     sessionWorkerBegin();
-    state.drillState = 5;
+    state.drillState = drillAwaiting;
     uint32_t session = state.sessionTime, problem = state.problemTime;
     passAfter(c.delta);
     EXPECT_EQ(state.sessionTime - session, c.counted);
     EXPECT_EQ(state.problemTime - problem, c.counted);
   }
-  state.drillState = 0;  // nothing is counted without a problem
+  state.drillState = drillReady;  // nothing is counted without a problem
   uint32_t session = state.sessionTime;
   passAfter(5000);
   EXPECT_EQ(state.sessionTime.load(), session);
@@ -179,7 +179,7 @@ TEST_F(Sessions, ManualAdvanceCountsNoTimeBetweenAnswers) {
   passAfter(2000);
   typeNumber(state.expectedAnswer);
   recordAndMoveOn();
-  EXPECT_EQ(state.drillState.load(), 0u);
+  EXPECT_EQ(state.drillState.load(), drillReady);
   EXPECT_EQ(state.sessionTime.load(), 2500u);  // the answer and the half second its verdict shows
   // The screen keeps the problem, the answer and the verdict.
   EXPECT_EQ(text(state.problemText), problem);
@@ -191,7 +191,7 @@ TEST_F(Sessions, ManualAdvanceCountsNoTimeBetweenAnswers) {
   handleDrillKey(keyDigit0 + 1);  // digits do nothing now
   EXPECT_EQ(text(state.answerText), "= " + std::to_string(state.expectedAnswer));
   handleDrillKey(keyEnter);  // only Enter (or a click) goes on
-  EXPECT_EQ(state.drillState.load(), 5u);
+  EXPECT_EQ(state.drillState.load(), drillAwaiting);
   EXPECT_EQ(text(state.feedbackText), "");
   passAfter(700);
   EXPECT_EQ(state.sessionTime.load(), 3200u);
@@ -204,7 +204,7 @@ TEST_F(Sessions, AutomaticAdvanceKeepsTheVerdictUntilTheFirstDigit) {
   typeWrongAnswer();
   std::string verdict = text(state.feedbackText);
   recordAndMoveOn();
-  EXPECT_EQ(state.drillState.load(), 5u);
+  EXPECT_EQ(state.drillState.load(), drillAwaiting);
   EXPECT_EQ(text(state.answerText), "= ");
   EXPECT_EQ(text(state.feedbackText), verdict);
   EXPECT_EQ(state.problemTime.load(), 0u);
@@ -239,7 +239,7 @@ TEST_F(Sessions, SessionSummaryToTheCharacter) {
   EXPECT_EQ(text(state.problemText), "Ready?");
   EXPECT_EQ(log(), "Mode: Add 1-10\r\n\r\n");
   EXPECT_EQ(state.sessionAnswered.load(), 0u);
-  EXPECT_EQ(state.drillState.load(), 0u);
+  EXPECT_EQ(state.drillState.load(), drillReady);
   EXPECT_EQ(cellOf(0, 0, 0), 8u << 16 | 10u);
 }
 
@@ -273,7 +273,7 @@ TEST_F(Sessions, EndlessSessionAndTheLogLimit) {
   }
   EXPECT_EQ(fakeShell.resultsCount(), 0u);
   EXPECT_EQ(state.sessionAnswered.load(), 120u);
-  EXPECT_EQ(state.drillState.load(), 5u);
+  EXPECT_EQ(state.drillState.load(), drillAwaiting);
 
   // Fill the log to just below the limit with whole lines.
   uint32_t length;
@@ -299,7 +299,7 @@ TEST_F(Sessions, EndlessSessionAndTheLogLimit) {
   EXPECT_EQ(cellOf(0, 0, 0), 126u << 16 | 126u);
   EXPECT_EQ(std::strlen(state.sessionLog.get()), afterOneMore) << "the log stays one terminated text";
 
-  state.drillState = 5;
+  state.drillState = drillAwaiting;
   finishSession();
   EXPECT_EQ(fakeShell.resultsLogs.at(0).substr(afterOneMore, 22), "\r\nSession: 126 of 126 ");
 }
@@ -323,14 +323,14 @@ TEST_F(Sessions, TenthAnswerEndsTheSessionHalfASecondLater) {
     typeNumber(state.expectedAnswer);
     ASSERT_TRUE(eventually([] { return state.mailboxFreeEvent.isSet(); }));
     if (i < 10) {
-      EXPECT_EQ(state.drillState.load(), 5u);
+      EXPECT_EQ(state.drillState.load(), drillAwaiting);
       EXPECT_EQ(text(state.answerText), "= ") << "the next problem came by itself";
     }
   }
   EXPECT_EQ(fakeShell.resultsCount(), 1u);
   EXPECT_EQ(resultsAt - answeredAt, 500u);
   EXPECT_EQ(text(state.problemText), "Ready?");
-  EXPECT_EQ(state.drillState.load(), 0u);
+  EXPECT_EQ(state.drillState.load(), drillReady);
   EXPECT_EQ(state.sessionAnswered.load(), 0u);
   EXPECT_EQ(cellOf(0, 0, 0), 10u << 16 | 10u);
 
@@ -350,13 +350,13 @@ TEST_F(Sessions, TenthAnswerEndsTheSessionHalfASecondLater) {
 // ---- Exit -----------------------------------------------------------------
 
 TEST_F(Sessions, AnExitIsFinal) {
-  state.drillState = 666;
+  state.drillState = drillExiting;
   resetDrill();
-  EXPECT_EQ(state.drillState.load(), 666u);
+  EXPECT_EQ(state.drillState.load(), drillExiting);
   startSessionLog();
   sessionWorkerBegin();
   handleDrillKey(keyEnter);
-  EXPECT_EQ(state.drillState.load(), 666u);
+  EXPECT_EQ(state.drillState.load(), drillExiting);
   EXPECT_EQ(text(state.problemText), "Ready?");
 }
 
@@ -371,10 +371,10 @@ TEST_F(Sessions, ExitDuringTheResultsDialogEndsTheWorker) {
   typeNumber(state.expectedAnswer);
   fakeShell.waitUntilResultsOpen();
   state.verdictEvent.set();  // cmdExit wakes the worker and sets 666
-  state.drillState = 666;
+  state.drillState = drillExiting;
   fakeShell.closeResults();
   joinSessionWorker();
-  EXPECT_EQ(state.drillState.load(), 666u);
+  EXPECT_EQ(state.drillState.load(), drillExiting);
   std::vector<uint32_t> commands = fakeShell.takeCommands();
   EXPECT_EQ(commands, (std::vector<uint32_t>{cmdExit, cmdDestroyWindow}));
 }
@@ -508,9 +508,9 @@ TEST_F(Sessions, DeletingTheCurrentUserLeavesARealUser) {
 // step keeps that problem: the worker's start does not reset the drill.
 TEST_F(Sessions, WorkerStartKeepsAProblemStartedBeforeIt) {
   advanceProblem();
-  ASSERT_EQ(state.drillState.load(), 5u);
+  ASSERT_EQ(state.drillState.load(), drillAwaiting);
   sessionWorkerBegin();
-  EXPECT_EQ(state.drillState.load(), 5u);
+  EXPECT_EQ(state.drillState.load(), drillAwaiting);
   passAfter(300);
   EXPECT_EQ(state.problemTime.load(), 300u);
 }

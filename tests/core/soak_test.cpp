@@ -93,7 +93,7 @@ class Soak : public DrillDbTest {
       std::lock_guard<std::recursive_mutex> g(state.userTableLock);
       TableState& t = state.userTable;
       if (add) {
-        ASSERT_EQ(state.detailsTarget.load(), -2);
+        ASSERT_EQ(state.detailsTarget.load(), detailsAddFirst);
         int32_t row = TableAddRow(t);
         ASSERT_GE(row, 0);
         std::string name = freshName();
@@ -146,8 +146,8 @@ class Soak : public DrillDbTest {
   }
 
   void answerOne() {
-    if (state.drillState.load() != 5) handleDrillKey(keyEnter);
-    ASSERT_EQ(state.drillState.load(), 5u);
+    if (state.drillState.load() != drillAwaiting) handleDrillKey(keyEnter);
+    ASSERT_EQ(state.drillState.load(), drillAwaiting);
     const uint32_t mode = settingGet(state.settings.mode), level = settingGet(state.settings.level);
     const uint32_t kind = pick(10);  // 0-5 right in time, 6-7 right but slow, 8-9 wrong
     const bool right = kind < 8, slow = kind == 6 || kind == 7;

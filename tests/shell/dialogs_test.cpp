@@ -484,7 +484,7 @@ TEST_F(DetailsTest, AfterTheLastUserIsDeletedOnlyNewUserOkAndCancelAct) {
   auto d = open(0);
   for (int i = 0; i < 5; ++i) deleteAnswering(*d, 1);
   EXPECT_TRUE(names().empty());
-  EXPECT_EQ(state.detailsTarget.load(), -1);
+  EXPECT_EQ(state.detailsTarget.load(), detailsNone);
   EXPECT_EQ(list(*d)->count(), 0);
   EXPECT_EQ(nameField(*d), QString());
   EXPECT_EQ(d->control<QPlainTextEdit>(1048)->toPlainText(), QString());
@@ -498,7 +498,7 @@ TEST_F(DetailsTest, AfterTheLastUserIsDeletedOnlyNewUserOkAndCancelAct) {
     EXPECT_FALSE(guard.seen) << "Delete asks nothing with no user shown";
   }
   EXPECT_TRUE(names().empty());
-  EXPECT_EQ(state.detailsTarget.load(), -1);
+  EXPECT_EQ(state.detailsTarget.load(), detailsNone);
 
   click(d.get(), 1052);
   EXPECT_EQ(names(), (std::vector<std::string>{"New User"}));
@@ -531,7 +531,7 @@ TEST_F(DetailsTest, ResultsClosesWithOkOrEscapeAndChangesNoUserData) {
     else click(d.get(), 1);
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(state.verdict.load(), 0u);
-    EXPECT_EQ(state.detailsTarget.load(), -3);
+    EXPECT_EQ(state.detailsTarget.load(), detailsResults);
   }
   EXPECT_EQ(databaseBytes(), before);
 }
@@ -674,7 +674,7 @@ TEST_F(ProgramTest, EditAndAddUserOpenTheUserDetailsDialog) {
   }
   EXPECT_EQ(shown, QStringLiteral("Ned"));
   EXPECT_EQ(verdictWhileOpen, uint32_t(requestDialogOpen));
-  ASSERT_TRUE(waitUntil([] { return state.verdict.load() == 0 && state.mailboxFreeEvent.isSet(); }));
+  ASSERT_TRUE(waitUntil([] { return state.verdict.load() == verdictNone && state.mailboxFreeEvent.isSet(); }));
   EXPECT_EQ(text("user"), "Zack");
   EXPECT_EQ(settingGet(state.settings.userRow), 4u) << "sorted to the end, found again by name";
 
@@ -691,7 +691,7 @@ TEST_F(ProgramTest, EditAndAddUserOpenTheUserDetailsDialog) {
   }
   EXPECT_EQ(shown, QStringLiteral("New User"));
   EXPECT_EQ(rowShown, 5);
-  ASSERT_TRUE(waitUntil([] { return state.verdict.load() == 0 && state.mailboxFreeEvent.isSet(); }));
+  ASSERT_TRUE(waitUntil([] { return state.verdict.load() == verdictNone && state.mailboxFreeEvent.isSet(); }));
   EXPECT_EQ(text("user"), "Zack");
   {
     std::lock_guard<std::recursive_mutex> g(state.userTableLock);
@@ -718,7 +718,7 @@ TEST_F(ProgramTest, DeletingEveryUserLeavesARunningProgramThatRestoresTheDefault
     handleCommand(cmdEditUser);
     ASSERT_TRUE(waitUntil([&] { return deleteAll.answered(); }));
   }
-  ASSERT_TRUE(waitUntil([] { return state.verdict.load() == 0 && state.mailboxFreeEvent.isSet(); }));
+  ASSERT_TRUE(waitUntil([] { return state.verdict.load() == verdictNone && state.mailboxFreeEvent.isSet(); }));
   {
     std::lock_guard<std::recursive_mutex> g(state.userTableLock);
     EXPECT_EQ(state.userTable.usedRows, 0u);

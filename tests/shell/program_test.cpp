@@ -206,7 +206,7 @@ void typeNumber(QWidget* w, uint32_t n, bool keypad = false) {
 }
 
 bool waitForReady() {
-  return waitUntil([] { return state.drillState.load() == 0 && state.verdict.load() == 0; });
+  return waitUntil([] { return state.drillState.load() == drillReady && state.verdict.load() == verdictNone; });
 }
 
 TEST_F(ProgramTest, FullDrillByKeysThroughTenAnswersToTheResultsDialog) {
@@ -216,7 +216,7 @@ TEST_F(ProgramTest, FullDrillByKeysThroughTenAnswersToTheResultsDialog) {
                                 << state.verdict.load();
     if (i == 0) QTest::mouseClick(screen(), Qt::LeftButton, {}, QPoint(300, 100));
     else QTest::keyClick(screen(), Qt::Key_Return);
-    ASSERT_EQ(state.drillState.load(), 5u);
+    ASSERT_EQ(state.drillState.load(), drillAwaiting);
     ASSERT_EQ(text("answer"), "= ");
     const uint32_t expected = state.expectedAnswer.load();
     const std::string digits = std::to_string(expected);
@@ -272,7 +272,7 @@ TEST_F(ProgramTest, FullDrillByKeysThroughTenAnswersToTheResultsDialog) {
   handleCommand(cmdEditUser);
   EXPECT_TRUE(inertWhileWaiting);
   EXPECT_TRUE(window()->isEnabled());
-  EXPECT_TRUE(waitUntil([&] { return closeDetails.answered() && state.verdict.load() == 0 && state.mailboxFreeEvent.isSet(); }));
+  EXPECT_TRUE(waitUntil([&] { return closeDetails.answered() && state.verdict.load() == verdictNone && state.mailboxFreeEvent.isSet(); }));
   EXPECT_EQ(text("problem"), "Ready?");
   EXPECT_EQ(shell.resultsDialog, nullptr);
 
@@ -288,10 +288,10 @@ TEST_F(ProgramTest, KeysHaveNoDrillEffectWhileTheMailboxHoldsARequest) {
   ASSERT_TRUE(start(1));
   state.verdict.store(requestDialogOpen);  // the worker leaves this value alone
   QTest::keyClick(screen(), Qt::Key_Return);
-  EXPECT_EQ(state.drillState.load(), 0u);
-  state.verdict.store(0);
+  EXPECT_EQ(state.drillState.load(), drillReady);
+  state.verdict.store(verdictNone);
   QTest::keyClick(screen(), Qt::Key_Return);
-  EXPECT_EQ(state.drillState.load(), 5u);
+  EXPECT_EQ(state.drillState.load(), drillAwaiting);
   exitProgram();
 }
 
@@ -354,10 +354,10 @@ TEST_F(ProgramTest, ExitWithConfirmationAsksOnceAndNoKeepsRunning) {
   EXPECT_EQ(question, QStringLiteral("Are you sure that you want to exit Tallyfox?"));
   QTest::qWait(50);
   EXPECT_TRUE(window()->isVisible());
-  EXPECT_NE(state.drillState.load(), 666u);
+  EXPECT_NE(state.drillState.load(), drillExiting);
   EXPECT_EQ(fileSize("dTallyfox.dat"), -1) << "nothing is saved";
   QTest::mouseClick(screen(), Qt::LeftButton, {}, QPoint(300, 100));
-  EXPECT_EQ(state.drillState.load(), 5u) << "the drill goes on";
+  EXPECT_EQ(state.drillState.load(), drillAwaiting) << "the drill goes on";
 
   int questions = 0;
   Answerer yes(activeModal, [&](QWidget* d) {
@@ -509,10 +509,10 @@ TEST_F(MenuTest, ItemsCaptionsAndChecksFollowUserTypeAndLevel) {
 
   // Choosing the checked level again abandons a running problem.
   QTest::mouseClick(screen(), Qt::LeftButton, {}, QPoint(300, 100));
-  ASSERT_EQ(state.drillState.load(), 5u);
+  ASSERT_EQ(state.drillState.load(), drillAwaiting);
   openMenu({"Level", "1-20"});
   EXPECT_EQ(text("problem"), "Ready?");
-  EXPECT_EQ(state.drillState.load(), 0u);
+  EXPECT_EQ(state.drillState.load(), drillReady);
 
   // Toggling off and on re-applies alpha; off makes the window opaque.
   openMenu({"Transparent"});

@@ -6,7 +6,7 @@
 // window (or, when none is saved, the centred window and its placement
 // recorded at once); the mailbox; the worker.
 //
-// Shutdown: the exit command sets drillState 666; the worker leaves its
+// Shutdown: the exit command sets drillState to drillExiting; the worker leaves its
 // loop, posts the exit command again (now destroying the window), closes the
 // user database and posts cmdDestroyWindow; the loop ends. Only then is the
 // worker thread joined, and after it saveStorage runs, so the two never
@@ -105,14 +105,14 @@ void endSessionBySignal() {
     terminationPending = true;
     return;
   }
-  if (state.drillState.load() != 666) beginExit();
+  if (state.drillState.load() != drillExiting) beginExit();
 }
 
 void commitDataRequested() {
   saveStorage();
   // The session may go on after all: keep storing answers (unless the
   // program is ending anyway and the worker has closed the database).
-  if (state.drillState.load() == 666) return;
+  if (state.drillState.load() == drillExiting) return;
   std::lock_guard<std::recursive_mutex> g(state.userTableLock);
   if (!tableIsOpen(state.userTable) && state.userTable.path[0] != 0) {
     state.userTable.writable = 1;

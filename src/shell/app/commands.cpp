@@ -101,15 +101,15 @@ void beginExit() {
   if (shell.mainWindow) shell.mainWindow->capturePlacement();
   // From here on no Results dialog opens; one on screen closes now, its
   // answers being recorded already, and lets the worker go on to its end.
-  // An exit is final: the drill engine never moves drillState off 666.
+  // An exit is final: the drill engine never moves drillState off drillExiting.
   setExitUnderWay(true);
   if (shell.resultsDialog) shell.resultsDialog->done(0);
   state.verdictEvent.set();
-  state.drillState.store(666);
+  state.drillState.store(drillExiting);
 }
 
 static void exitCommand() {
-  if (state.drillState.load() == 666) {
+  if (state.drillState.load() == drillExiting) {
     postCommand(cmdDestroyWindow);
     return;
   }
@@ -117,7 +117,7 @@ static void exitCommand() {
     int32_t answer = askMessage(shell.mainWindow, "Are you sure that you want to exit Tallyfox?",
                                 "Yes, close please", "No, keep running", true);
     if (answer != 1) return;
-    if (state.drillState.load() == 666) return;  // the system ended the session meanwhile
+    if (state.drillState.load() == drillExiting) return;  // the system ended the session meanwhile
   }
   beginExit();
 }

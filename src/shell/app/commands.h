@@ -35,5 +35,5 @@ void showContextMenu();
 void handleCommand(uint32_t id);
 
 // The exit protocol without its question: records the placement, closes a
-// Results dialog on screen, sets drillState to 666 and wakes the worker.
+// Results dialog on screen, sets drillState to drillExiting and wakes the worker.
 void beginExit();

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "shell/dialogs/control_ids.h"
 #include "shell/dialogs/dialog_template.h"
 #include "platform/platform.h"
 #include "format/text.h"
@@ -27,11 +28,11 @@ static QRect pageTextRect(const TemplateDialog& dialog) {
 }
 
 static void showPage(TemplateDialog& dialog, int page) {
-  auto* text = dialog.control<QPlainTextEdit>(1015);
+  auto* text = dialog.control<QPlainTextEdit>(aboutPageBox);
   text->setGeometry(pageTextRect(dialog));
   text->update();
 
-  auto* list = dialog.control<QComboBox>(1003);
+  auto* list = dialog.control<QComboBox>(aboutPageList);
   if (page < 0 || page > 1) page = aboutPageProgDirs;
   {
     QSignalBlocker quiet(list);
@@ -40,17 +41,17 @@ static void showPage(TemplateDialog& dialog, int page) {
 
   // Button 3 belongs to the "Prog Dirs" page; on the "Diagnostics" page it
   // is hidden.
-  auto* openDirs = dialog.control<QPushButton>(3);
+  auto* openDirs = dialog.control<QPushButton>(aboutOpenDirs);
   if (page == aboutPageProgDirs) {
     openDirs->setText(QStringLiteral("Open Dirs"));
-    dialog.addTooltip(3, QStringLiteral("Opens the directory where the program was installed as well as the "
+    dialog.addTooltip(aboutOpenDirs, QStringLiteral("Opens the directory where the program was installed as well as the "
                                         "directory where the program data is stored."));
   }
   openDirs->setVisible(page == aboutPageProgDirs);
 
   char buffer[aboutTextCapacity];
   webPageAddress(buffer);
-  dialog.setControlText(851, QString::fromUtf8(buffer));
+  dialog.setControlText(aboutSiteAddress, QString::fromUtf8(buffer));
   aboutPageText(static_cast<uint32_t>(page), buffer);
   text->setPlainText(QString::fromUtf8(buffer).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
@@ -58,9 +59,9 @@ static void showPage(TemplateDialog& dialog, int page) {
 TemplateDialog* createAboutBox(QWidget* owner) {
   if (state.aboutOpen != 0) return nullptr;
   state.aboutOpen = 1;
-  auto* dialog = new TemplateDialog(1025, owner);
-  dialog->setControlText(850, QString::fromUtf8(supportMailAddress));
-  auto* list = dialog->control<QComboBox>(1003);
+  auto* dialog = new TemplateDialog(templateAbout, owner);
+  dialog->setControlText(aboutMailAddress, QString::fromUtf8(supportMailAddress));
+  auto* list = dialog->control<QComboBox>(aboutPageList);
   list->insertItem(0, QStringLiteral("Prog Dirs"));
   list->insertItem(1, QStringLiteral("Diagnostics"));
   showPage(*dialog, aboutPageProgDirs);
@@ -74,24 +75,24 @@ TemplateDialog* createAboutBox(QWidget* owner) {
   dialog->onCommand = [dialog, list](int id) {
     char buffer[aboutTextCapacity];
     switch (id) {
-      case 1:
+      case controlOk:
         state.aboutOpen = 0;
         dialog->done(1);
         return;
-      case 3:
+      case aboutOpenDirs:
         if (list->currentIndex() != aboutPageProgDirs) return;
         platformOpenUrl(state.programFolder);
         platformOpenUrl(state.dataFolder);
         showPage(*dialog, aboutPageProgDirs);
         return;
-      case 1000:
+      case aboutMailButton:
         mailLink(buffer);
         platformOpenUrl(buffer);
         return;
-      case 1002:
+      case aboutSiteButton:
         // The address as the box shows it, cut to 599 bytes like the box's
         // 600-byte read.
-        textFit(dialog->control<QLineEdit>(851)->text().toUtf8().constData(), buffer, 599);
+        textFit(dialog->control<QLineEdit>(aboutSiteAddress)->text().toUtf8().constData(), buffer, 599);
         platformOpenUrl(buffer);
         return;
       default:

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "shell/dialogs/control_ids.h"
 #include "shell/dialogs/dialog_template.h"
 #include "shell/dialogs/message_dialog.h"
 #include "logic/details.h"
@@ -19,7 +20,7 @@
 // Ends the dialog without touching user data: the mailbox word goes back
 // to empty, which is what the session worker waits for after a session.
 static void closeWithoutSaving(TemplateDialog& dialog) {
-  state.verdict.store(0);
+  state.verdict.store(verdictNone);
   dialog.done(0);
 }
 
@@ -42,9 +43,9 @@ static QString sessionLogText() {
 }
 
 static TemplateDialog* createResultsDialog(QWidget* owner) {
-  auto* dialog = new TemplateDialog(1046, owner);
-  dialog->addTooltip(1025, QStringLiteral("Notes about this user"));
-  auto* log = dialog->control<QPlainTextEdit>(1025);
+  auto* dialog = new TemplateDialog(templateResults, owner);
+  dialog->addTooltip(resultsLog, QStringLiteral("Notes about this user"));
+  auto* log = dialog->control<QPlainTextEdit>(resultsLog);
   // The log's columns are padded with blanks: a fixed-width face keeps them
   // in line.
   QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -54,7 +55,7 @@ static TemplateDialog* createResultsDialog(QWidget* owner) {
   log->verticalScrollBar()->setValue(0);
 
   dialog->onCommand = [dialog](int id) {
-    if (id == 1 || id == 2) closeWithoutSaving(*dialog);
+    if (id == controlOk || id == controlCancel) closeWithoutSaving(*dialog);
   };
   return dialog;
 }
@@ -110,27 +111,27 @@ static void command(DetailsPanel& panel, int id) {
   TemplateDialog& dialog = *panel.dialog;
   const bool userShown = detailsUserShown();
   switch (id) {
-    case 1:  // "OK"
-    case 2:  // "Cancel", Escape
+    case controlOk:
+    case controlCancel:  // and Escape
       panel.gather();
-      detailsClose(panel.view, id == 1);
+      detailsClose(panel.view, id == controlOk);
       dialog.done(0);
       return;
-    case 1015:  // ">"
+    case userDetailsNext:
       if (!userShown) return;
       panel.gather();
       detailsNext(panel.view);
       break;
-    case 1016:  // "<"
+    case userDetailsPrevious:
       if (!userShown) return;
       panel.gather();
       detailsPrevious(panel.view);
       break;
-    case 1052:  // "New User"; also with no user shown, so that an emptied list can be refilled
+    case userDetailsNew:  // also with no user shown, so that an emptied list can be refilled
       panel.gather();
       detailsNewUser(panel.view);
       break;
-    case 1050:  // "Delete"
+    case userDetailsDelete:
       if (!userShown) return;
       if (askMessage(&dialog, "Delete this user? This cannot be undone.", "Yes, delete user", "No, do not delete",
                      true) != 1)
@@ -144,13 +145,13 @@ static void command(DetailsPanel& panel, int id) {
 }
 
 static TemplateDialog* createUserDetailsDialog(QWidget* owner) {
-  auto* dialog = new TemplateDialog(1022, owner);
+  auto* dialog = new TemplateDialog(templateUserDetails, owner);
   auto panel = std::make_shared<DetailsPanel>();
   panel->dialog = dialog;
-  panel->list = dialog->control<QComboBox>(1047);
-  panel->report = dialog->control<QPlainTextEdit>(1048);
-  panel->notes = dialog->control<QPlainTextEdit>(1025);
-  panel->levelGrade = dialog->control<QLabel>(1038);
+  panel->list = dialog->control<QComboBox>(userDetailsList);
+  panel->report = dialog->control<QPlainTextEdit>(userDetailsReport);
+  panel->notes = dialog->control<QPlainTextEdit>(userDetailsNotes);
+  panel->levelGrade = dialog->control<QLabel>(userDetailsLevel);
 
   // The text field is the name being edited: no completion from the other
   // names, and a name equal to another user's is not taken as choosing that
@@ -158,12 +159,12 @@ static TemplateDialog* createUserDetailsDialog(QWidget* owner) {
   panel->list->setCompleter(nullptr);
   panel->list->setDuplicatesEnabled(true);
 
-  dialog->addTooltip(1015, QStringLiteral("Show the next user"));
-  dialog->addTooltip(1016, QStringLiteral("Show the previous user"));
-  dialog->addTooltip(1047, QStringLiteral("The user's name"));
-  dialog->addTooltip(1050, QStringLiteral("Delete this user (This cannot be undone)"));
-  dialog->addTooltip(1052, QStringLiteral("Add a new user"));
-  dialog->addTooltip(1025, QStringLiteral("Notes about this user"));
+  dialog->addTooltip(userDetailsNext, QStringLiteral("Show the next user"));
+  dialog->addTooltip(userDetailsPrevious, QStringLiteral("Show the previous user"));
+  dialog->addTooltip(userDetailsList, QStringLiteral("The user's name"));
+  dialog->addTooltip(userDetailsDelete, QStringLiteral("Delete this user (This cannot be undone)"));
+  dialog->addTooltip(userDetailsNew, QStringLiteral("Add a new user"));
+  dialog->addTooltip(userDetailsNotes, QStringLiteral("Notes about this user"));
 
   detailsOpen(panel->view);
   panel->present();
@@ -181,7 +182,7 @@ static TemplateDialog* createUserDetailsDialog(QWidget* owner) {
 }
 
 TemplateDialog* createDetailsDialog(QWidget* owner) {
-  if (state.detailsTarget.load() == -3) return createResultsDialog(owner);
+  if (state.detailsTarget.load() == detailsResults) return createResultsDialog(owner);
   return createUserDetailsDialog(owner);
 }
 

@@ -3,7 +3,7 @@
 // detailsTarget when the dialog is created:
 //   -3        the Results dialog: the session log of the session just ended;
 //   -2, >= 0  the User Details dialog (add a user first / show that row).
-// While detailsTarget is -1 or -3 the dialog only closes: "OK", "Cancel"
+// While detailsTarget is detailsNone or detailsResults the dialog only closes: "OK", "Cancel"
 // and Escape set verdict to 0 and end it; it changes no user data. (The
 // User Details dialog with no user shown, after its last user was deleted,
 // also still takes "New User", and a choice in its list if it has items.)

@@ -4,33 +4,34 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "shell/dialogs/control_ids.h"
 #include "shell/dialogs/dialog_template.h"
 
 MessageRequest messageRequest;
 int32_t messageResult = 0;
 
 int32_t runMessageDialog(QWidget* owner) {
-  TemplateDialog dialog(1601, owner);
+  TemplateDialog dialog(templateMessage, owner);
 
-  dialog.setControlText(1601, QString::fromUtf8(messageRequest.message ? messageRequest.message : ""));
-  dialog.setControlText(1, QString::fromUtf8(messageRequest.firstCaption ? messageRequest.firstCaption : ""));
-  dialog.setControlText(2, QString::fromUtf8(messageRequest.secondCaption ? messageRequest.secondCaption : ""));
+  dialog.setControlText(messageText, QString::fromUtf8(messageRequest.message ? messageRequest.message : ""));
+  dialog.setControlText(messageFirstButton, QString::fromUtf8(messageRequest.firstCaption ? messageRequest.firstCaption : ""));
+  dialog.setControlText(messageSecondButton, QString::fromUtf8(messageRequest.secondCaption ? messageRequest.secondCaption : ""));
 
   // Two fonts live while the dialog is open: 20 pixels for the buttons and
   // the large message, 16 for the small message.
   const QFont large = cellHeightFont(QStringLiteral("Arial"), 20, 50);
   const QFont small = cellHeightFont(QStringLiteral("Arial"), 16, 50);
-  dialog.control(1)->setFont(large);
-  dialog.control(2)->setFont(large);
-  dialog.control(1601)->setFont(messageRequest.smallFont ? small : large);
+  dialog.control(messageFirstButton)->setFont(large);
+  dialog.control(messageSecondButton)->setFont(large);
+  dialog.control(messageText)->setFont(messageRequest.smallFont ? small : large);
 
   dialog.onCommand = [&dialog](int id) {
-    if (id != 1 && id != 2) return;
+    if (id != messageFirstButton && id != messageSecondButton) return;
     messageResult = id;
     messageRequest = MessageRequest{};
     dialog.done(0);
   };
-  dialog.control(1)->setFocus(Qt::OtherFocusReason);
+  dialog.control(messageFirstButton)->setFocus(Qt::OtherFocusReason);
   // Only a button ends the dialog; should the application quit under it,
   // the answer is 0, which no caller acts on.
   messageResult = 0;

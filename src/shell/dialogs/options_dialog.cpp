@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "shell/dialogs/control_ids.h"
 #include "shell/dialogs/dialog_template.h"
 #include "store/folders.h"
 #include "logic/options.h"
@@ -25,31 +26,31 @@ TemplateDialog* createOptionsDialog(QWidget* owner) {
   OptionsView view;
   optionsOpenView(view);
 
-  auto* dialog = new TemplateDialog(1021, owner);
-  dialog->control<QCheckBox>(702)->setChecked(view.confirmQuit);
-  dialog->control<QLineEdit>(1043)->setText(QString::fromStdString(view.percent));
-  fillList(*dialog, 1031, divisionSymbolItems, view.divisionSymbol);
-  fillList(*dialog, 1032, advanceModeItems, view.advanceMode);
-  fillList(*dialog, 1033, autoEndItems, view.autoEnd);
+  auto* dialog = new TemplateDialog(templateOptions, owner);
+  dialog->control<QCheckBox>(optionsConfirmQuit)->setChecked(view.confirmQuit);
+  dialog->control<QLineEdit>(optionsPercent)->setText(QString::fromStdString(view.percent));
+  fillList(*dialog, optionsDivisionSymbol, divisionSymbolItems, view.divisionSymbol);
+  fillList(*dialog, optionsAdvanceMode, advanceModeItems, view.advanceMode);
+  fillList(*dialog, optionsAutoEnd, autoEndItems, view.autoEnd);
 
-  dialog->addTooltip(5, QStringLiteral("Shows the ReadMe"));
-  dialog->addTooltip(702, QStringLiteral("Confirm exit order prior to closing Tallyfox"));
-  dialog->addTooltip(1043,
+  dialog->addTooltip(optionsHelp, QStringLiteral("Shows the ReadMe"));
+  dialog->addTooltip(optionsConfirmQuit, QStringLiteral("Confirm exit order prior to closing Tallyfox"));
+  dialog->addTooltip(optionsPercent,
                      QStringLiteral("Tallyfox transparency percentage (Will not change until 'Transparent' is toggled)"));
-  dialog->addTooltip(1031, QStringLiteral("Selects the type of problems"));
-  dialog->addTooltip(1032, QStringLiteral("Makes the next problem be either shown automatically or after a prompt"));
-  dialog->control<UpDownControl>(1044)->setRange(0, 100);
+  dialog->addTooltip(optionsDivisionSymbol, QStringLiteral("Selects the type of problems"));
+  dialog->addTooltip(optionsAdvanceMode, QStringLiteral("Makes the next problem be either shown automatically or after a prompt"));
+  dialog->control<UpDownControl>(optionsPercentUpDown)->setRange(0, 100);
 
   dialog->onCommand = [dialog](int id) {
-    if (id == 5) {
+    if (id == optionsHelp) {
       openReadMe();
-    } else if (id == 1) {
+    } else if (id == controlOk) {
       OptionsView chosen;
-      chosen.confirmQuit = dialog->control<QCheckBox>(702)->isChecked();
-      chosen.divisionSymbol = dialog->control<QComboBox>(1031)->currentIndex();
-      chosen.advanceMode = dialog->control<QComboBox>(1032)->currentIndex();
-      chosen.autoEnd = dialog->control<QComboBox>(1033)->currentIndex();
-      chosen.percent = dialog->control<QLineEdit>(1043)->text().toStdString();
+      chosen.confirmQuit = dialog->control<QCheckBox>(optionsConfirmQuit)->isChecked();
+      chosen.divisionSymbol = dialog->control<QComboBox>(optionsDivisionSymbol)->currentIndex();
+      chosen.advanceMode = dialog->control<QComboBox>(optionsAdvanceMode)->currentIndex();
+      chosen.autoEnd = dialog->control<QComboBox>(optionsAutoEnd)->currentIndex();
+      chosen.percent = dialog->control<QLineEdit>(optionsPercent)->text().toStdString();
       optionsApply(chosen);
       dialog->done(1);
     }
