@@ -55,12 +55,12 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Corvanix")
 set(CPACK_PACKAGE_CONTACT "Tallyfox developers <support@tallyfox.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "arithmetic tutor for children")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "arithmetic tutor for children
- Tallyfox drills addition, subtraction, multiplication, division and squares
- in seven number ranges each. It shows one problem at a time in very large
- type; the child types the answer and Tallyfox judges it at once, times it
- and keeps lifetime statistics for each child, with a results report, levels
- and grades for the tutor.")
+# CPack puts the summary first and indents these lines itself.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Tallyfox drills addition, subtraction, multiplication, division and squares
+in seven number ranges each. It shows one problem at a time in very large
+type; the child types the answer and Tallyfox judges it at once, times it
+and keeps lifetime statistics for each child, with a results report, levels
+and grades for the tutor.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
