@@ -2,12 +2,14 @@
 # Start-up of the tutor under Xvfb: the time from starting the program to its
 # first painted drill screen, and its resident memory once that frame is up,
 # next to a bare Qt Widgets window of the same size on the same machine.
-#   bench/startup.sh [BUILD_DIR] [RUNS]     (default build/release, 10 runs)
+#   bench/startup.sh [BUILD_DIR] [RUNS]     (default build/bench, 10 runs)
+# The build needs the benchmarks (TALLYFOX_TESTS, on by default):
+#   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLYFOX_SANITIZE=none
 # The program runs from a temporary copy with its data in a temporary data
 # home, so nothing of the user's is touched.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build/release}
+build=${1:-build/bench}
 runs=${2:-10}
 for program in "$build/Tallyfox" "$build/bare_window"; do
   [ -x "$program" ] || { echo "missing $program: build with cmake --build $build first" >&2; exit 1; }

@@ -1,7 +1,12 @@
-# The Qt 6 Widgets shell: the shell library, the program, its tests and the
-# install rules. Included by the top-level CMakeLists.txt when TALLYFOX_GUI is on.
+# The Qt 6 Widgets shell: the shell library, the program, the install and
+# package rules (cmake/Package.cmake) and, with TALLYFOX_TESTS, its tests and
+# benchmarks. Included by the top-level CMakeLists.txt when TALLYFOX_GUI is on.
 
-find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
+if(TALLYFOX_TESTS)
+  find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
+else()
+  find_package(Qt6 REQUIRED COMPONENTS Widgets)
+endif()
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTORCC ON)
 
@@ -14,14 +19,23 @@ target_include_directories(tallyfox_shell PUBLIC src)
 target_link_libraries(tallyfox_shell PUBLIC tallyfox_core Qt6::Widgets)
 
 # ---- The program. It lands at the top of the build tree with "ReadMe.htm"
-# beside it, so a build tree runs as a portable copy keeping its data there.
+# and the marker "DefSet.txt" beside it, so a program run from a build tree
+# keeps a tutor's data in the per-user data folder, where deleting the build
+# tree cannot reach it. (Tests that run the program copy it into a scratch
+# folder without the marker; `scripts/package --portable` makes a real
+# portable copy.)
 add_executable(Tallyfox src/shell/app/main.cpp)
 target_link_libraries(Tallyfox PRIVATE tallyfox_shell)
 set_target_properties(Tallyfox PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 add_custom_command(TARGET Tallyfox POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_if_different
-          ${CMAKE_SOURCE_DIR}/res/ReadMe.htm $<TARGET_FILE_DIR:Tallyfox>/ReadMe.htm
+          ${CMAKE_SOURCE_DIR}/res/ReadMe.htm ${CMAKE_SOURCE_DIR}/res/DefSet.txt $<TARGET_FILE_DIR:Tallyfox>
   VERBATIM)
+
+include(cmake/Package.cmake)
+if(NOT TALLYFOX_TESTS)
+  return()
+endif()
 
 # ---- Shell tests (GoogleTest with Qt Test helpers, offscreen platform).
 file(GLOB SHELL_TEST_SOURCES CONFIGURE_DEPENDS tests/shell/*.cpp)
@@ -31,6 +45,11 @@ target_compile_definitions(shell_tests PRIVATE
   TALLYFOX_PROGRAM_PATH="$<TARGET_FILE:Tallyfox>")
 add_dependencies(shell_tests Tallyfox)
 gtest_discover_tests(shell_tests DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
+
+# ---- The Debian package made from this tree: contents, dependencies,
+# lintian, desktop entry, metainfo, and the installed program's data folder.
+add_test(NAME package COMMAND ${CMAKE_SOURCE_DIR}/tests/package/check.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(package PROPERTIES TIMEOUT 600)
 
 # ---- Shell benchmark: key press to repaint, in process.
 if(benchmark_FOUND)
@@ -44,17 +63,3 @@ if(benchmark_FOUND)
   add_executable(bare_window bench/shell/bare/bare_window.cpp)
   target_link_libraries(bare_window PRIVATE Qt6::Widgets)
 endif()
-
-# ---- Install: the program folder under lib/tallyfox (program, read-me and
-# the "DefSet.txt" marker that keeps an installed copy's data per user), a
-# launcher in bin, the desktop entry and the icons.
-include(GNUInstallDirs)
-set(TALLYFOX_PROGRAM_DIR lib/tallyfox)  # the launcher in bin/ expects ../lib/tallyfox
-install(TARGETS Tallyfox RUNTIME DESTINATION ${TALLYFOX_PROGRAM_DIR})
-install(FILES res/ReadMe.htm res/DefSet.txt DESTINATION ${TALLYFOX_PROGRAM_DIR})
-install(PROGRAMS res/tallyfox.sh DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME tallyfox)
-install(FILES res/tallyfox.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-foreach(size 16 32 48)
-  install(FILES res/icons/icon500-${size}.png
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME tallyfox.png)
-endforeach()

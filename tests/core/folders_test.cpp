@@ -66,12 +66,14 @@ TEST_F(FoldersTest, WithoutADataHomeTheDataStaysWithTheProgram) {
 }
 
 TEST_F(FoldersTest, ProgramFolderIsTheRunningProgramsFolder) {
+  // The build tree puts the marker beside its programs: the data home is a
+  // scratch one, so the test never creates folders in the real one.
+  setFolderOverrides(nullptr, home.c_str(), 0);
   locateFolders();
   std::string expected = std::filesystem::canonical("/proc/self/exe").parent_path().string() + "/";
   EXPECT_EQ(std::string(state.programFolder), expected);
-  if (!fileExists(expected + "DefSet.txt")) {
-    EXPECT_EQ(std::string(state.dataFolder), expected);
-  }
+  const bool marker = fileExists(expected + "DefSet.txt");
+  EXPECT_EQ(std::string(state.dataFolder), marker ? home + "Corvanix/Tallyfox/" : expected);
 }
 
 TEST_F(FoldersTest, ReadMeIsOpenedByItsAbsolutePath) {

@@ -126,7 +126,7 @@ int runApplication(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setApplicationName(QStringLiteral("Tallyfox"));
-  QApplication::setDesktopFileName(QStringLiteral("tallyfox"));
+  QApplication::setDesktopFileName(QStringLiteral("org.corvanix.Tallyfox"));  // the desktop entry's name
   installTerminationHandler(&endSessionBySignal);
   if (!startUp()) return 0;
   runMessageLoop();
