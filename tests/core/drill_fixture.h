@@ -73,7 +73,7 @@ inline void fakePostCommand(uint32_t id) {
 }
 inline void fakeOpenMenu() { fakeShell.menus++; }
 // The Results dialog: shows the log (records it), and on closing sets
-// verdict to 0, as the real dialog's OK does.
+// verdict to verdictNone, as the real dialog's OK does.
 inline void fakeResultsDialog() {
   std::string log;
   {
@@ -96,7 +96,7 @@ inline std::atomic<uint32_t> testNow{0};
 inline uint32_t testTick() { return testNow.load(); }
 
 // A worker wait that needs no sleeping and keeps the test clock exact:
-//   - after an answer was recorded (verdict 10) nobody wakes the worker, so
+//   - after an answer was recorded (verdictRecorded) nobody wakes the worker, so
 //     its wait runs out: the clock moves on by the wait's length at once;
 //   - otherwise it waits for verdictEvent, as the real wait does, but time
 //     stands still meanwhile; the tests move the clock themselves;

@@ -370,7 +370,7 @@ TEST_F(Sessions, ExitDuringTheResultsDialogEndsTheWorker) {
   state.sessionAnswered = 9;
   typeNumber(state.expectedAnswer);
   fakeShell.waitUntilResultsOpen();
-  state.verdictEvent.set();  // cmdExit wakes the worker and sets 666
+  state.verdictEvent.set();  // cmdExit wakes the worker and sets drillExiting
   state.drillState = drillExiting;
   fakeShell.closeResults();
   joinSessionWorker();
