@@ -26,7 +26,7 @@ class DetailsCoreTest : public CoreTest {
   }
   void TearDown() override {
     {
-      std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+      std::lock_guard g(state.userTableLock);
       TableClose(state.userTable);
     }
     CoreTest::TearDown();

@@ -56,7 +56,7 @@ class DialogTest : public ::testing::Test {
   void TearDown() override {
     platformSetUrlOpener(nullptr);
     {
-      std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+      std::lock_guard g(state.userTableLock);
       TableClose(state.userTable);
     }
     resetProgramState();
@@ -64,17 +64,17 @@ class DialogTest : public ::testing::Test {
 
   static std::vector<std::string> names() { return userNames(); }
   static std::string cellText(uint32_t row, uint32_t column) {
-    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    std::lock_guard g(state.userTableLock);
     if (TableGetCell(state.userTable, row, column) < 0) return "<none>";
     return state.userTable.cellText;
   }
   static uint32_t cellValue(uint32_t row, uint32_t column) {
-    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    std::lock_guard g(state.userTableLock);
     TableGetCell(state.userTable, row, column);
     return state.userTable.cellValue;
   }
   static void setCell(uint32_t row, uint32_t column, uint32_t value) {
-    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    std::lock_guard g(state.userTableLock);
     state.userTable.cellValue = value;
     TablePutCell(state.userTable, row, column);
   }
@@ -698,7 +698,7 @@ TEST_F(ProgramTest, EditAndAddUserOpenTheUserDetailsDialog) {
   ASSERT_TRUE(waitUntil([] { return state.verdict.load() == verdictNone && state.mailboxFreeEvent.isSet(); }));
   EXPECT_EQ(text("user"), "Zack");
   {
-    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    std::lock_guard g(state.userTableLock);
     EXPECT_EQ(state.userTable.usedRows, 6u) << "Cancel keeps the added user";
   }
   exitProgram();
@@ -724,7 +724,7 @@ TEST_F(ProgramTest, DeletingEveryUserLeavesARunningProgramThatRestoresTheDefault
   }
   ASSERT_TRUE(waitUntil([] { return state.verdict.load() == verdictNone && state.mailboxFreeEvent.isSet(); }));
   {
-    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    std::lock_guard g(state.userTableLock);
     EXPECT_EQ(state.userTable.usedRows, 0u);
   }
   exitProgram();
@@ -732,7 +732,7 @@ TEST_F(ProgramTest, DeletingEveryUserLeavesARunningProgramThatRestoresTheDefault
   resetProgramState();
   ASSERT_TRUE(start(noWelcome));
   {
-    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    std::lock_guard g(state.userTableLock);
     EXPECT_EQ(state.userTable.usedRows, 5u);
   }
   EXPECT_EQ(text("user"), "Bram");

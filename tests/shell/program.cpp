@@ -90,7 +90,7 @@ qint64 ProgramTest::fileSize(const char* name) const {
 }
 
 std::string ProgramTest::text(const char* field) {
-  std::lock_guard<std::mutex> g(state.drillTextLock);
+  std::lock_guard g(state.drillTextLock);
   if (!std::strcmp(field, "problem")) return state.problemText;
   if (!std::strcmp(field, "answer")) return state.answerText;
   if (!std::strcmp(field, "feedback")) return state.feedbackText;

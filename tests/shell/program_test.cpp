@@ -192,7 +192,7 @@ TEST_F(ProgramTest, SessionManagerCommitSavesAtOnceAndTheProgramRunsOn) {
   EXPECT_EQ(fileSize("dTallyfox.dat"), 1008);
   EXPECT_EQ(fileSize("TALY.lbf Bak"), 16924);
   {
-    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    std::lock_guard g(state.userTableLock);
     EXPECT_TRUE(tableIsOpen(state.userTable)) << "answers after the save are still stored";
   }
   EXPECT_EQ(userNames().size(), 5u);
@@ -277,7 +277,7 @@ TEST_F(ProgramTest, FullDrillByKeysThroughTenAnswersToTheResultsDialog) {
   EXPECT_EQ(shell.resultsDialog, nullptr);
 
   {
-    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    std::lock_guard g(state.userTableLock);
     TableGetCell(state.userTable, 0, statisticsColumn(0, 0));
     EXPECT_EQ(state.userTable.cellValue, (9u << 16) | 10u) << "10 answers, 9 correct";
   }
@@ -320,7 +320,7 @@ TEST_F(ProgramTest, ResultsDialogClosesWithEscapeAndChangesNoUserData) {
   ASSERT_TRUE(waitUntil([] { return shell.resultsDialog != nullptr; }));
   uint32_t before = 0;
   {
-    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    std::lock_guard g(state.userTableLock);
     TableGetCell(state.userTable, 0, statisticsColumn(0, 0));
     before = state.userTable.cellValue;
   }
@@ -330,7 +330,7 @@ TEST_F(ProgramTest, ResultsDialogClosesWithEscapeAndChangesNoUserData) {
   EXPECT_TRUE(waitUntil([] { return shell.resultsDialog == nullptr && state.mailboxFreeEvent.isSet(); }));
   EXPECT_EQ(text("problem"), "Ready?");
   {
-    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    std::lock_guard g(state.userTableLock);
     TableGetCell(state.userTable, 0, statisticsColumn(0, 0));
     EXPECT_EQ(state.userTable.cellValue, before);
   }

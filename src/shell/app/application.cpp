@@ -34,6 +34,7 @@ static bool workerRunning = false;
 static bool terminationPending = false;
 
 bool startUp() {
+  markGuiThread();
   installUrlOpener();
   installCoreHooks();
   shell = ShellState{};
@@ -44,7 +45,7 @@ bool startUp() {
 
   shell.mainWindow = new MainWindow();
   {
-    std::lock_guard<std::mutex> g(state.drillTextLock);
+    std::lock_guard g(state.drillTextLock);
     state.sessionLog.reset(new char[sessionLogCapacity]);
     state.sessionLog[0] = 0;
     state.sessionLogLength = 0;
@@ -84,7 +85,7 @@ void shutDown() {
   }
   saveStorage();
   {
-    std::lock_guard<std::mutex> g(state.drillTextLock);
+    std::lock_guard g(state.drillTextLock);
     state.sessionLog.reset();
     state.sessionLogLength = 0;
   }
@@ -113,7 +114,7 @@ void commitDataRequested() {
   // The session may go on after all: keep storing answers (unless the
   // program is ending anyway and the worker has closed the database).
   if (state.drillState.load() == drillExiting) return;
-  std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+  std::lock_guard g(state.userTableLock);
   if (!tableIsOpen(state.userTable) && state.userTable.path[0] != 0) {
     state.userTable.writable = 1;
     TableOpen(state.userTable);

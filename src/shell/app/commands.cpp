@@ -8,6 +8,7 @@
 #include <QMenu>
 
 #include <atomic>
+#include <cassert>
 
 #include "shell/app/main_window.h"
 #include "shell/dialogs/about_dialog.h"
@@ -45,6 +46,7 @@ static QAction* addItem(QMenu& menu, const QString& caption, uint32_t id, bool c
 }
 
 void showContextMenu() {
+  assert(onGuiThread());
   MainWindow* window = shell.mainWindow;
   if (window == nullptr || shell.windowDestroyed) return;
   QMenu menu(window);
@@ -54,7 +56,7 @@ void showContextMenu() {
 
   const uint32_t userRow = settingGet(state.settings.userRow);
   {
-    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    std::lock_guard g(state.userTableLock);
     for (int32_t row = firstUser(); row >= 0;) {
       TableGetCell(state.userTable, uint32_t(row), userColumnName);
       addItem(users, menuCaption(state.userTable.cellText), cmdUserFirst + uint32_t(row), true,
@@ -130,6 +132,7 @@ static void destroyMainWindow() {
 }
 
 void handleCommand(uint32_t id) {
+  assert(onGuiThread());
   MainWindow* window = shell.mainWindow;
   switch (id) {
     case cmdHelp:

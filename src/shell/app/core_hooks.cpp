@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <cassert>
 #include <semaphore>
 
 #include "shell/app/application.h"
@@ -71,6 +72,7 @@ static void openResultsDialog() {
 
 // Worker thread: returns once the dialog has closed.
 static void hookRunResultsDialog() {
+  assert(offGuiThread());  // on the GUI thread the wait below would never end
   if (exitUnderWay()) return;
   queueOnGuiThread(&openResultsDialog);
   resultsClosed.acquire();
@@ -83,6 +85,7 @@ static int32_t hookAskWelcome() {
 // GUI thread: waits for the mailbox in a local loop with the main window's
 // input off, so a Results dialog on screen can still be answered.
 static void hookWaitForMailbox() {
+  assert(onGuiThread());
   if (state.mailboxFreeEvent.isSet()) return;
   QWidget* window = shell.mainWindow;
   const bool wasEnabled = window != nullptr && window->isEnabled();
