@@ -28,17 +28,11 @@
 #include "store/folders.h"
 #include "state/state.h"
 
-static bool workerRunning = false;
-// A termination signal that came before the main window existed (during
-// the first-run welcome, say): acted on once start-up is complete.
-static bool terminationPending = false;
-
 bool startUp() {
   markGuiThread();
   installUrlOpener();
   installCoreHooks();
-  shell = ShellState{};
-  setExitUnderWay(false);
+  beginShellRun();
 
   locateFolders();
   if (!loadStorage()) return false;
@@ -54,16 +48,15 @@ bool startUp() {
   shell.mainWindow->restorePlacement();
   initMailbox();
   startSessionWorker();
-  workerRunning = true;
+  shell.workerRunning = true;
 
   installTerminationHandler(&endSessionBySignal);
-  if (terminationPending) {
-    terminationPending = false;
+  if (shell.terminationPending) {
+    shell.terminationPending = false;
     endSessionBySignal();
   }
-  static bool sessionHandlerInstalled = false;
-  if (!sessionHandlerInstalled) {
-    sessionHandlerInstalled = true;
+  if (!shell.sessionHandlerInstalled) {
+    shell.sessionHandlerInstalled = true;
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp,
                      [](QSessionManager&) { commitDataRequested(); });
   }
@@ -79,9 +72,9 @@ void runMessageLoop() {
 }
 
 void shutDown() {
-  if (workerRunning) {
+  if (shell.workerRunning) {
     joinSessionWorker();
-    workerRunning = false;
+    shell.workerRunning = false;
   }
   saveStorage();
   {
@@ -103,7 +96,7 @@ void endSessionBySignal() {
   }
   if (shell.windowDestroyed) return;
   if (shell.mainWindow == nullptr) {
-    terminationPending = true;
+    shell.terminationPending = true;
     return;
   }
   if (state.drillState.load() != drillExiting) beginExit();

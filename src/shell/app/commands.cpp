@@ -7,7 +7,6 @@
 #include <QEventLoop>
 #include <QMenu>
 
-#include <atomic>
 #include <cassert>
 
 #include "shell/app/main_window.h"
@@ -23,11 +22,8 @@
 #include "store/folders.h"
 #include "state/state.h"
 
-ShellState shell;
-
-static std::atomic<bool> exitFlag{false};
-bool exitUnderWay() { return exitFlag.load(); }
-void setExitUnderWay(bool value) { exitFlag.store(value); }
+bool exitUnderWay() { return shell.exitUnderWay.load(); }
+void setExitUnderWay(bool value) { shell.exitUnderWay.store(value); }
 
 // A caption as QMenu shows it: "&" would otherwise mark a mnemonic.
 static QString menuCaption(const char* text) {
