@@ -127,6 +127,46 @@ static void destroyMainWindow() {
   if (shell.mainLoop) shell.mainLoop->quit();
 }
 
+static void toggleTransparent(MainWindow* window) {
+  if (settingGet(state.settings.transparent) == 0) {
+    if (window) window->applyTransparency(settingGet(state.settings.alpha));
+    settingSet(state.settings.transparent, 1);
+  } else {
+    if (window) window->removeTransparency();
+    settingSet(state.settings.transparent, 0);
+  }
+}
+
+static void toggleOnTop(MainWindow* window) {
+  settingSet(state.settings.onTop, settingGet(state.settings.onTop) == 0 ? 1 : 0);
+  if (window) window->applyOnTop(settingGet(state.settings.onTop));
+}
+
+// The worker repeats this command on every pass until it is taken; only the
+// first one finds the request still waiting.
+static void openUserDetails(MainWindow* window) {
+  if (state.verdict.load() != requestEditUser && state.verdict.load() != requestAddUser) return;
+  if (exitUnderWay() || shell.windowDestroyed) return;
+  markUserDetailsOpen();
+  runDetailsDialog(window);
+  markUserDetailsClosed();
+}
+
+// The menu's lists: a range, a problem type or a user, each a block of ids.
+static void chooseFromList(uint32_t id) {
+  if (id >= cmdLevelFirst && id < cmdLevelFirst + levelCount) {
+    settingSet(state.settings.level, id - cmdLevelFirst);
+    resetDrill();
+  } else if (id >= cmdModeFirst && id < cmdModeFirst + modeCount) {
+    settingSet(state.settings.mode, id - cmdModeFirst);
+    resetDrill();
+  } else if (id >= cmdUserFirst) {
+    settingSet(state.settings.userRow, id - cmdUserFirst);
+    loadCurrentUser();
+    resetDrill();
+  }
+}
+
 void handleCommand(uint32_t id) {
   assert(onGuiThread());
   MainWindow* window = shell.mainWindow;
@@ -147,17 +187,10 @@ void handleCommand(uint32_t id) {
       destroyMainWindow();
       return;
     case cmdToggleTransparent:
-      if (settingGet(state.settings.transparent) == 0) {
-        if (window) window->applyTransparency(settingGet(state.settings.alpha));
-        settingSet(state.settings.transparent, 1);
-      } else {
-        if (window) window->removeTransparency();
-        settingSet(state.settings.transparent, 0);
-      }
+      toggleTransparent(window);
       return;
     case cmdToggleOnTop:
-      settingSet(state.settings.onTop, settingGet(state.settings.onTop) == 0 ? 1 : 0);
-      if (window) window->applyOnTop(settingGet(state.settings.onTop));
+      toggleOnTop(window);
       return;
     case cmdAddUser:
       postRequest(requestAddUser);
@@ -166,26 +199,10 @@ void handleCommand(uint32_t id) {
       postEditUserRequest();
       return;
     case cmdOpenUserDetails:
-      // The worker repeats this command on every pass until it is taken;
-      // only the first one finds the request still waiting.
-      if (state.verdict.load() != requestEditUser && state.verdict.load() != requestAddUser) return;
-      if (exitUnderWay() || shell.windowDestroyed) return;
-      markUserDetailsOpen();
-      runDetailsDialog(window);
-      markUserDetailsClosed();
+      openUserDetails(window);
       return;
     default:
-      break;
-  }
-  if (id >= cmdLevelFirst && id < cmdLevelFirst + levelCount) {
-    settingSet(state.settings.level, id - cmdLevelFirst);
-    resetDrill();
-  } else if (id >= cmdModeFirst && id < cmdModeFirst + modeCount) {
-    settingSet(state.settings.mode, id - cmdModeFirst);
-    resetDrill();
-  } else if (id >= cmdUserFirst) {
-    settingSet(state.settings.userRow, id - cmdUserFirst);
-    loadCurrentUser();
-    resetDrill();
+      chooseFromList(id);
+      return;
   }
 }
