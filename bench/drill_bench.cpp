@@ -46,7 +46,7 @@ void BM_RecordAnswer(benchmark::State& run) {
   const uint32_t logLength = static_cast<uint32_t>(run.range(0));
   for (uint32_t i = 0; i < logLength; i++) state.sessionLog[i] = 'x';
   {
-    std::lock_guard<std::mutex> g(state.drillTextLock);
+    std::lock_guard g(state.drillTextLock);
     textCopy("998001 : 999", state.problemText);
     textCopy("= 999", state.answerText);
   }

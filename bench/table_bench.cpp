@@ -51,7 +51,7 @@ void openDatabase(uint32_t users) {
 }
 
 void closeDatabase() {
-  std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+  std::lock_guard g(state.userTableLock);
   TableClose(state.userTable);
 }
 

@@ -18,7 +18,7 @@ static void useFolder() {
 }
 
 static void closeUsers() {
-  std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+  std::lock_guard g(state.userTableLock);
   TableClose(state.userTable);
 }
 

@@ -19,6 +19,8 @@
 // painting under drillTextLock; the numbers are atomics.
 #include "drill/entry.h"
 
+#include <cassert>
+
 #include "drill/mailbox.h"
 #include "drill/problem.h"
 #include "format/text.h"
@@ -26,6 +28,7 @@
 #include "state/state.h"
 
 void setDrillState(DrillState value) {
+  assert(isDrillState(value));
   uint32_t current = state.drillState.load();
   while (current != drillExiting && !state.drillState.compare_exchange_weak(current, value)) {
   }
@@ -45,9 +48,11 @@ static uint32_t digitCount(uint32_t value) {
 }
 
 void enterDigit(uint32_t digit) {
+  assert(onGuiThread());
+  assert(digit <= 9);
   uint32_t verdict = verdictNone;
   {
-    std::lock_guard<std::mutex> g(state.drillTextLock);
+    std::lock_guard g(state.drillTextLock);
     uint32_t length = textLength(state.answerText);
     if (length + 1 >= sizeof state.answerText) return;
     state.answerText[length++] = static_cast<char>('0' + digit % 10);
@@ -76,6 +81,7 @@ void enterDigit(uint32_t digit) {
 }
 
 void advanceProblem() {
+  assert(onGuiThread());
   uint32_t current = state.drillState.load();
   if (current >= drillAwaiting) return;
   drillTextSet(state.feedbackText, "");
@@ -85,6 +91,7 @@ void advanceProblem() {
 }
 
 void handleDrillKey(uint32_t code) {
+  assert(onGuiThread());
   if (state.verdict.load() != verdictNone) return;
   bool awaiting = state.drillState.load() == drillAwaiting;
   if (code == keyF1) {
@@ -97,7 +104,7 @@ void handleDrillKey(uint32_t code) {
     if (awaiting) {
       bool changed = false;
       {
-        std::lock_guard<std::mutex> g(state.drillTextLock);
+        std::lock_guard g(state.drillTextLock);
         uint32_t length = textLength(state.answerText);
         if (length > 2) {
           state.answerText[length - 1] = 0;

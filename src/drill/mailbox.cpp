@@ -15,6 +15,8 @@
 // verdict and detailsTarget are atomics; the events order the hand-over.
 #include "drill/mailbox.h"
 
+#include <cassert>
+
 #include "state/state.h"
 
 void initMailbox() {
@@ -31,9 +33,20 @@ static void takeMailbox() {
   else
     state.mailboxFreeEvent.waitForever();
   state.mailboxFreeEvent.reset();
+  // A free mailbox holds no word (the shell's wait also gives up once the
+  // window is gone, which happens only after the exit began).
+  assert(state.verdict.load() == verdictNone || state.drillState.load() == drillExiting);
+}
+
+// Only these words are posted; the others are the worker's or the dialog's.
+[[maybe_unused]] static bool isPostedRequest(uint32_t request) {
+  return request == verdictCorrect || request == verdictIncorrect || request == requestEditUser ||
+         request == requestAddUser || request == requestRefreshUser;
 }
 
 static void deliver(uint32_t request) {
+  assert(onGuiThread());
+  assert(isPostedRequest(request));
   state.verdict.store(request);
   state.verdictEvent.set();
 }
@@ -49,6 +62,10 @@ void postEditUserRequest() {
   deliver(requestEditUser);
 }
 
-void markUserDetailsOpen() { state.verdict.store(requestDialogOpen); }
+void markUserDetailsOpen() {
+  assert(onGuiThread());
+  assert(state.verdict.load() == requestEditUser || state.verdict.load() == requestAddUser);
+  state.verdict.store(requestDialogOpen);
+}
 
 void markUserDetailsClosed() { deliver(requestRefreshUser); }

@@ -12,6 +12,8 @@
 // at the same time, and the shared words are atomics or settingGet/Set.
 #include "drill/problem.h"
 
+#include <cassert>
+
 #include "format/text.h"
 #include "state/state.h"
 
@@ -77,6 +79,7 @@ static uint32_t drawOperand(const RangeRow& range, std::atomic<uint32_t>& rememb
 void generateProblem() {
   uint32_t mode = settingGet(state.settings.mode);
   uint32_t level = settingGet(state.settings.level);
+  assert(mode < modeCount && level < levelCount);  // loadStorage and the commands keep them so
   const RangeRow& range = rangeRow(mode, level);
   char text[300] = "";
   uint32_t expected;
@@ -119,8 +122,9 @@ void generateProblem() {
     }
   }
 
+  assert(expected <= largestAnswer);
   {
-    std::lock_guard<std::mutex> g(state.drillTextLock);
+    std::lock_guard g(state.drillTextLock);
     textCopy(text, state.problemText);
     textCopy("= ", state.answerText);
     state.expectedAnswer.store(expected);

@@ -6,6 +6,7 @@
 constexpr uint32_t modeCount = 6;   // "Add", "Sub", "Mul", "Div", "Mix", "Squ"
 constexpr uint32_t levelCount = 7;  // ranges per type
 constexpr uint32_t modeSquares = 5;
+constexpr uint32_t largestAnswer = 999 * 999;  // 998001: answer entry relies on it
 
 // One number range: an operand is drawn as nextRandom(n) + offset.
 struct RangeRow {

@@ -73,7 +73,7 @@ void padText(char* text, uint32_t width) {
 
 // The statistics cell of (row, mode, level); 0 when it cannot be read.
 static uint32_t readCell(uint32_t row, uint32_t mode, uint32_t level) {
-  std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+  std::lock_guard g(state.userTableLock);
   if (TableGetCell(state.userTable, row, statisticsColumn(mode, level)) < 0) return 0;
   return state.userTable.cellValue;
 }

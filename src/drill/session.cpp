@@ -39,6 +39,7 @@
 // goes through the workerWait hook; a single pass is sessionWorkerPass.
 #include "drill/session.h"
 
+#include <cassert>
 #include <cstring>
 #include <thread>
 
@@ -72,6 +73,7 @@ static uint32_t currentStatisticsColumn() {
 
 // Caller holds userTableLock.
 static bool rowInUse(uint32_t row) {
+  assert(lockHeld(state.userTableLock));
   return TableFirstRow(state.userTable, tableStatusInUse, row) == static_cast<int32_t>(row);
 }
 
@@ -80,6 +82,7 @@ static bool rowInUse(uint32_t row) {
 // the name (in any text column), so each hit is checked.
 // Caller holds userTableLock.
 static int32_t findUserByName(const char* name, uint32_t start) {
+  assert(lockHeld(state.userTableLock));
   TableState& t = state.userTable;
   for (;;) {
     textFit(name, t.searchKey, sizeof t.searchKey - 1);
@@ -95,7 +98,7 @@ void loadCurrentUser() {
   char name[sizeof state.userName] = "";
   uint32_t cell = 0;
   {
-    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    std::lock_guard g(state.userTableLock);
     TableState& t = state.userTable;
     uint32_t row = settingGet(state.settings.userRow);
     if (tableIsOpen(t) && t.usedRows > 0 && !rowInUse(row)) {
@@ -126,7 +129,7 @@ static void refreshUser() {
   char shown[sizeof state.userName], name[sizeof state.userName] = "";
   drillTextGet(state.userName, shown);  // before the table lock: the two are never nested
   {
-    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    std::lock_guard g(state.userTableLock);
     TableState& t = state.userTable;
     if (tableIsOpen(t)) {
       uint32_t row = settingGet(state.settings.userRow);
@@ -151,6 +154,7 @@ static void refreshUser() {
 // Appends text to the session log. Caller holds drillTextLock. The log
 // buffer may be absent (not yet allocated): then nothing is logged.
 static void logAppend(const char* text) {
+  assert(lockHeld(state.drillTextLock));
   if (!state.sessionLog) return;
   uint32_t n = textLength(text);
   if (state.sessionLogLength + n >= sessionLogCapacity) return;
@@ -166,6 +170,7 @@ static void logAppend(const char* text) {
 // Caller holds drillTextLock. The first column is at most 299 + 3 + 61 + 1
 // characters, so 400 bytes hold every column.
 static void logAnswerLine(const char* verdictText, uint32_t expected, uint32_t time) {
+  assert(lockHeld(state.drillTextLock));
   char column[400], line[1024];
   textCopy(state.problemText, column);
   textAppend(column, " = ");
@@ -191,6 +196,7 @@ static void logAnswerLine(const char* verdictText, uint32_t expected, uint32_t t
 }
 
 void recordAnswer(bool correct) {
+  assert(offGuiThread());
   const uint32_t time = state.problemTime.load();
   const bool slow = isSlow(time, settingGet(state.settings.level));
   const bool counted = correct && !slow;
@@ -199,7 +205,7 @@ void recordAnswer(bool correct) {
 
   uint32_t cellAnswered, cellCorrect;
   {
-    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    std::lock_guard g(state.userTableLock);
     TableState& t = state.userTable;
     uint32_t row = settingGet(state.settings.userRow);
     uint32_t column = currentStatisticsColumn();
@@ -228,7 +234,7 @@ void recordAnswer(bool correct) {
   formatScore(sessionCorrect, sessionAnswered, sessionScore);
   formatScore(cellCorrect, cellAnswered, lifetimeScore);
   {
-    std::lock_guard<std::mutex> g(state.drillTextLock);
+    std::lock_guard g(state.drillTextLock);
     if (state.sessionLogLength < sessionLogLimit) {
       if (counted)
         logAnswerLine("Correct!", UINT32_MAX, time);
@@ -251,7 +257,7 @@ void startSessionLog() {
   state.sessionAnswered.store(0);
   state.sessionCorrect.store(0);
   {
-    std::lock_guard<std::mutex> g(state.drillTextLock);
+    std::lock_guard g(state.drillTextLock);
     state.feedbackText[0] = 0;
     if (state.sessionLog) state.sessionLog[0] = 0;
     state.sessionLogLength = 0;
@@ -269,7 +275,7 @@ void startSessionLog() {
 void resetDrill() {
   uint32_t mode = settingGet(state.settings.mode), level = settingGet(state.settings.level);
   {
-    std::lock_guard<std::mutex> g(state.drillTextLock);
+    std::lock_guard g(state.drillTextLock);
     textCopy("Ready?", state.problemText);
     textCopy("Click screen to start", state.answerText);
     textCopy(modeName(mode), state.modeCaption);
@@ -283,12 +289,13 @@ void resetDrill() {
 // Summary, after an empty line and with no line end:
 //   "Session: 8 of 10 (80%)  Total Time: 1 Mns, 5 Scs  Average Time: 6.500 Scs"
 void finishSession() {
+  assert(offGuiThread());  // the Results dialog runs on the GUI thread while this waits
   uint32_t sessionTime = state.sessionTime.load(), answered = state.sessionAnswered.load();
   char duration[64], average[24];
   formatDuration(sessionTime, duration, true);
   formatSeconds(answered == 0 ? 0 : sessionTime / answered, average);
   {
-    std::lock_guard<std::mutex> g(state.drillTextLock);
+    std::lock_guard g(state.drillTextLock);
     logAppend("\r\nSession: ");
     logAppend(state.sessionScoreText);
     logAppend("  Total Time: ");
@@ -336,6 +343,8 @@ void sessionWorkerBegin() {
 }
 
 void sessionWorkerPass() {
+  assert(offGuiThread());
+  assert(isDrillState(state.drillState.load()));
   previousTick = lastTick;
   lastTick = platformTickCount();
   uint32_t delta = lastTick - previousTick;  // modulo 2^32: the tick count wraps
@@ -346,6 +355,7 @@ void sessionWorkerPass() {
   }
 
   uint32_t verdict = state.verdict.load();
+  assert(isMailboxValue(verdict));
   if (verdict != verdictNone && verdict != requestDialogOpen) {
     state.verdictEvent.reset();
     switch (verdict) {
@@ -382,9 +392,10 @@ void sessionWorkerPass() {
 }
 
 void sessionWorkerEnd() {
+  assert(offGuiThread());
   postCommand(cmdExit);
   {
-    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    std::lock_guard g(state.userTableLock);
     TableClose(state.userTable);
   }
   postCommand(cmdDestroyWindow);

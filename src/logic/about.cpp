@@ -58,37 +58,63 @@ void describeWindowsVersion(const WindowsVersion& v, char* out) {
   }
 }
 
+// Characters that would break a mail link or a line: controls, & # ? %.
+static bool breaksLink(unsigned char c) { return c < 32 || c == 127 || c == '&' || c == '#' || c == '?' || c == '%'; }
+
+// The value of the first line "KEY=value" of an os-release text, as the
+// range [*begin, *end) of that line; false when no line has the key.
+static bool findOsReleaseValue(const char* text, const char* key, const char** begin, const char** end) {
+  size_t keyLength = std::strlen(key);
+  for (const char* line = text; line != nullptr && *line != 0;) {
+    const char* lineEnd = std::strchr(line, '\n');
+    size_t length = lineEnd ? static_cast<size_t>(lineEnd - line) : std::strlen(line);
+    if (length > keyLength && std::strncmp(line, key, keyLength) == 0 && line[keyLength] == '=') {
+      *begin = line + keyLength + 1;
+      *end = line + length;
+      return true;
+    }
+    line = lineEnd ? lineEnd + 1 : nullptr;
+  }
+  return false;
+}
+
+// Copies the value [p, stop) into out (at most capacity - 1 bytes): an
+// opening quote ends at its match, a backslash takes the next character as
+// it is, and characters that break a link are dropped. Returns the bytes
+// written.
+static uint32_t unquoteValue(const char* p, const char* stop, char* out, uint32_t capacity) {
+  char quote = 0;
+  if (p < stop && (*p == '"' || *p == '\'')) quote = *p++;
+  uint32_t n = 0;
+  for (; p < stop && n + 1 < capacity; p++) {
+    unsigned char c = static_cast<unsigned char>(*p);
+    if (quote != 0 && c == static_cast<unsigned char>(quote)) break;
+    if (c == '\\' && p + 1 < stop) c = static_cast<unsigned char>(*++p);
+    if (breaksLink(c)) continue;
+    out[n++] = static_cast<char>(c);
+  }
+  out[n] = 0;
+  return n;
+}
+
+// A cut may have split a character: trims the length bytes in out back to
+// a whole one.
+static void trimToWholeCharacter(char* out, uint32_t length) {
+  char whole[systemDescriptionCapacity];
+  textFit(out, whole, length);
+  textCopy(whole, out);
+}
+
 // Copies the value of KEY= from an os-release text into out (at most
 // capacity - 1 bytes), without its quotes and backslash escapes. Characters
 // that would break a mail link or a line (controls, & # ? %) are dropped.
 static bool osReleaseValue(const char* text, const char* key, char* out, uint32_t capacity) {
-  size_t keyLength = std::strlen(key);
-  for (const char* line = text; line != nullptr && *line != 0;) {
-    const char* end = std::strchr(line, '\n');
-    size_t length = end ? static_cast<size_t>(end - line) : std::strlen(line);
-    if (length > keyLength && std::strncmp(line, key, keyLength) == 0 && line[keyLength] == '=') {
-      const char* p = line + keyLength + 1;
-      const char* stop = line + length;
-      char quote = 0;
-      if (p < stop && (*p == '"' || *p == '\'')) quote = *p++;
-      uint32_t n = 0;
-      for (; p < stop && n + 1 < capacity; p++) {
-        unsigned char c = static_cast<unsigned char>(*p);
-        if (quote != 0 && c == static_cast<unsigned char>(quote)) break;
-        if (c == '\\' && p + 1 < stop) c = static_cast<unsigned char>(*++p);
-        if (c < 32 || c == 127 || c == '&' || c == '#' || c == '?' || c == '%') continue;
-        out[n++] = static_cast<char>(c);
-      }
-      out[n] = 0;
-      // A cut may have split a character: trim back to a whole one.
-      char whole[systemDescriptionCapacity];
-      textFit(out, whole, n);
-      textCopy(whole, out);
-      return n > 0;
-    }
-    line = end ? end + 1 : nullptr;
-  }
-  return false;
+  const char* begin;
+  const char* end;
+  if (!findOsReleaseValue(text, key, &begin, &end)) return false;
+  const uint32_t n = unquoteValue(begin, end, out, capacity);
+  trimToWholeCharacter(out, n);
+  return n > 0;
 }
 
 void describeLinuxSystem(const char* osRelease, const char* kernelRelease, char* out) {

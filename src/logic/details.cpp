@@ -4,6 +4,7 @@
 // use (0 <= row < usedRows), and view.selected equals it.
 #include "logic/details.h"
 
+#include <cassert>
 #include <memory>
 
 #include "drill/mailbox.h"
@@ -12,9 +13,13 @@
 #include "format/text.h"
 #include "state/state.h"
 
-using TableGuard = std::lock_guard<std::recursive_mutex>;
+using TableGuard = std::lock_guard<decltype(state.userTableLock)>;
 
-static TableState& users() { return state.userTable; }
+// Every table call here goes through this: the caller holds userTableLock.
+static TableState& users() {
+  assert(lockHeld(state.userTableLock));
+  return state.userTable;
+}
 
 static bool isUserRow(int32_t row) { return row >= 0 && static_cast<uint32_t>(row) < users().usedRows; }
 
@@ -148,6 +153,7 @@ void detailsDelete(DetailsView& view) {
 }
 
 void detailsClose(DetailsView& view, bool saveShown) {
+  assert(onGuiThread());
   {
     TableGuard g(state.userTableLock);
     if (saveShown) save(view);

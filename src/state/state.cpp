@@ -16,7 +16,7 @@ void resetProgramState() {
     word->store(0);
   state.detailsTarget.store(0);
   {
-    std::lock_guard<std::mutex> g(state.drillTextLock);
+    std::lock_guard g(state.drillTextLock);
     state.problemText[0] = state.answerText[0] = state.feedbackText[0] = state.modeCaption[0] = 0;
     state.userName[0] = state.sessionScoreText[0] = state.lifetimeScoreText[0] = 0;
     state.sessionLog.reset();
@@ -25,10 +25,11 @@ void resetProgramState() {
   state.verdictEvent.reset();
   state.mailboxFreeEvent.reset();
   {
-    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    std::lock_guard g(state.userTableLock);
     state.userTable = TableState{};
   }
   state.optionsOpen = 0;
   state.aboutOpen = 0;
   state.hooks = CoreHooks{};
+  state.guiThread.store(std::thread::id());
 }

@@ -11,17 +11,23 @@
 //     for each whole sequence of engine calls (fill a buffer then put; get
 //     then read the buffer). It is recursive so that storage operations can
 //     nest (deleteUser sorts).
+// Debug builds check these rules as the program runs (checked_lock.h and the
+// helpers at the end of this file): a procedure that needs a lock asserts
+// lockHeld, one that belongs to a thread asserts onGuiThread or
+// offGuiThread, and the two locks are never held together.
 // Windows and widgets are the shell's and are not part of this record.
 #pragma once
 #include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include "platform/platform.h"
 #include "format/settings_block.h"
 #include "format/text.h"
 #include "format/table.h"
+#include "state/checked_lock.h"
 
 constexpr uint32_t sessionLogCapacity = 10240000;  // bytes of the session log buffer
 constexpr uint32_t sessionLogLimit = 10000000;     // answer lines stop at this length
@@ -120,7 +126,7 @@ struct ProgramState {
   std::atomic<uint32_t> cellCorrect;   // 0..65535, lifetime correct-in-time answers (high half); the same
 
   /* Drill state: texts (guarded by drillTextLock; written by either thread, painted by the GUI) */
-  std::mutex drillTextLock;            // held only while a text is copied in or out; never nested
+  CheckedLock<std::mutex> drillTextLock;  // held only while a text is copied in or out; never nested
                                        //   with userTableLock
   char problemText[300];               // the problem, or "Ready?"
   char answerText[64];                 // "= " and the digits typed, or "Click screen to start"
@@ -142,7 +148,7 @@ struct ProgramState {
   Event mailboxFreeEvent;              // set while the mailbox may take a request
 
   /* User database (guarded by userTableLock) */
-  std::recursive_mutex userTableLock;  // held for each whole sequence of engine calls
+  CheckedLock<std::recursive_mutex> userTableLock;  // held for each whole sequence of engine calls
   TableState userTable;                // "TALY.lbf", open from loadStorage to saveStorage
 
   /* Dialog guards (GUI thread only) */
@@ -151,6 +157,10 @@ struct ProgramState {
 
   /* Shell */
   CoreHooks hooks;                    // set by the shell before the worker starts
+
+  /* Threads (for the debug checks only) */
+  std::atomic<std::thread::id> guiThread;  // the GUI thread, recorded by markGuiThread at start-up;
+                                           //   none where a test plays both sides on one thread
 };
 
 extern ProgramState state;
@@ -181,13 +191,45 @@ inline void openContextMenu() {
 // without splitting a character.
 template <size_t N>
 inline void drillTextSet(char (&field)[N], const char* text) {
-  std::lock_guard<std::mutex> g(state.drillTextLock);
+  std::lock_guard g(state.drillTextLock);
   textFit(text, field, N - 1);
 }
 
 // Copies a drill text out under drillTextLock.
 template <size_t N>
 inline void drillTextGet(const char (&field)[N], char (&out)[N]) {
-  std::lock_guard<std::mutex> g(state.drillTextLock);
+  std::lock_guard g(state.drillTextLock);
   copyBytes(field, out, N);
+}
+
+// ---- Checked invariants (assert; debug builds only) -----------------------
+
+constexpr bool isDrillState(uint32_t value) {
+  return value == drillReady || value == drillAwaiting || value == drillExiting;
+}
+
+constexpr bool isMailboxValue(uint32_t value) {
+  switch (value) {
+    case verdictNone: case verdictCorrect: case verdictIncorrect: case requestEditUser: case requestAddUser:
+    case requestRefreshUser: case verdictRecorded: case requestDialogOpen:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Records the calling thread as the GUI thread (start-up, before the worker).
+inline void markGuiThread() { state.guiThread.store(std::this_thread::get_id()); }
+
+// For a procedure of the GUI thread: true on it, or when none is recorded.
+inline bool onGuiThread() {
+  const std::thread::id gui = state.guiThread.load();
+  return gui == std::thread::id() || gui == std::this_thread::get_id();
+}
+
+// For a procedure of the worker side: true off the GUI thread, or when none
+// is recorded.
+inline bool offGuiThread() {
+  const std::thread::id gui = state.guiThread.load();
+  return gui == std::thread::id() || gui != std::this_thread::get_id();
 }

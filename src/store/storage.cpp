@@ -172,7 +172,7 @@ static bool openUserDatabase() {
 }
 
 bool createUserDatabase() {
-  std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+  std::lock_guard g(state.userTableLock);
   TableState& t = state.userTable;
   t.columnCount = userColumnCount;
   if (TableCreate(t) < 0) return false;
@@ -186,7 +186,7 @@ bool createUserDatabase() {
 }
 
 void addUser(const char* name) {
-  std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+  std::lock_guard g(state.userTableLock);
   TableState& t = state.userTable;
   textFit(name, t.searchKey, sizeof t.searchKey - 1);
   int32_t row = TableFindText(t, 0);
@@ -203,23 +203,23 @@ void addUser(const char* name) {
 }
 
 void deleteUser(uint32_t row) {
-  std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+  std::lock_guard g(state.userTableLock);
   TableSetRowStatus(state.userTable, row, tableStatusFree);
   sortUsers();
 }
 
 void sortUsers() {
-  std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+  std::lock_guard g(state.userTableLock);
   TableSort(state.userTable, userColumnName);
 }
 
 int32_t firstUser() {
-  std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+  std::lock_guard g(state.userTableLock);
   return TableFirstRow(state.userTable, tableStatusInUse, 0);
 }
 
 int32_t nextUser(int32_t row) {
-  std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+  std::lock_guard g(state.userTableLock);
   return TableNextRow(state.userTable, row);
 }
 
@@ -228,7 +228,7 @@ int32_t nextUser(int32_t row) {
 bool loadStorage() {
   loadSettings();
 
-  std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+  std::lock_guard g(state.userTableLock);
   TableState& t = state.userTable;
   if (!openUserDatabase()) return false;
   if (t.usedRows < minimumUsers) {
@@ -260,7 +260,7 @@ void saveStorage() {
   // User database: close (flushing the mapping), mark the save in its
   // modification time, and copy it to " Bak" - but only a file that still
   // opens, so that a good backup is never replaced by a refused file.
-  std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+  std::lock_guard g(state.userTableLock);
   TableState& t = state.userTable;
   TableClose(t);
   if (t.path[0] == 0 || !joinPath(t.path, backupSuffix, "", backup)) return;

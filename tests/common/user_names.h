@@ -9,7 +9,7 @@
 #include "state/state.h"
 
 inline std::vector<std::string> userNames() {
-  std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+  std::lock_guard g(state.userTableLock);
   std::vector<std::string> names;
   for (uint32_t row = 0; row < state.userTable.usedRows; row++) {
     TableGetCell(state.userTable, row, userColumnName);

@@ -46,7 +46,7 @@ void report(int fd, uint32_t kind, uint32_t value) {
     if (!loadStorage()) _exit(3);
     for (int i = 0; i < 8; i++, counter++) {
       {
-        std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+        std::lock_guard g(state.userTableLock);
         t.cellValue = counter;
         if (TablePutCell(t, rowOf(counter), columnOf(counter)) < 0) _exit(5);
       }
@@ -78,7 +78,7 @@ void readReports(int fd, std::vector<Report>& out, size_t wanted) {
 class CrashTest : public CoreTest {
  protected:
   void TearDown() override {
-    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    std::lock_guard g(state.userTableLock);
     TableClose(state.userTable);
     CoreTest::TearDown();
   }
@@ -148,7 +148,7 @@ TEST_F(CrashTest, KilledWriterLosesNoReportedWrite) {
     EXPECT_TRUE(loaded == savedState || loaded == lastWritten) << loaded << " " << savedState << " " << lastWritten;
     savedState = loaded;
     for (uint32_t v = 0; v < statisticCells; v++) {
-      std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+      std::lock_guard g(state.userTableLock);
       TableGetCell(state.userTable, rowOf(v), columnOf(v));
       uint32_t value = state.userTable.cellValue;
       bool unreported = inFlight % statisticCells == v && value == inFlight;
@@ -156,7 +156,7 @@ TEST_F(CrashTest, KilledWriterLosesNoReportedWrite) {
       expected[v] = value;
     }
     {
-      std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+      std::lock_guard g(state.userTableLock);
       TableClose(state.userTable);
     }
     // Both backups, where present, are whole.

@@ -26,7 +26,7 @@ class DetailsCoreTest : public CoreTest {
   }
   void TearDown() override {
     {
-      std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+      std::lock_guard g(state.userTableLock);
       TableClose(state.userTable);
     }
     CoreTest::TearDown();
@@ -83,7 +83,7 @@ TEST_F(DetailsCoreTest, ChoosingNothingShowsNoUserAndWritesNothing) {
   detailsClose(view, true);
   EXPECT_EQ(names(), (std::vector<std::string>{"Bram", "Ned", "Nina", "Rosalind", "Tobias"}));
   EXPECT_EQ(state.detailsTarget.load(), detailsNone);
-  EXPECT_EQ(state.verdict.load(), 0u);
+  EXPECT_EQ(state.verdict.load(), uint32_t(verdictNone));
 
   detailsChoose(view, 7);  // beyond the users: also no user
   EXPECT_EQ(state.detailsTarget.load(), detailsNone);

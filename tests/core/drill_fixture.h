@@ -73,11 +73,11 @@ inline void fakePostCommand(uint32_t id) {
 }
 inline void fakeOpenMenu() { fakeShell.menus++; }
 // The Results dialog: shows the log (records it), and on closing sets
-// verdict to 0, as the real dialog's OK does.
+// verdict to verdictNone, as the real dialog's OK does.
 inline void fakeResultsDialog() {
   std::string log;
   {
-    std::lock_guard<std::mutex> g(state.drillTextLock);
+    std::lock_guard g(state.drillTextLock);
     log.assign(state.sessionLog.get(), state.sessionLogLength);
   }
   std::unique_lock<std::mutex> g(fakeShell.lock);
@@ -96,7 +96,7 @@ inline std::atomic<uint32_t> testNow{0};
 inline uint32_t testTick() { return testNow.load(); }
 
 // A worker wait that needs no sleeping and keeps the test clock exact:
-//   - after an answer was recorded (verdict 10) nobody wakes the worker, so
+//   - after an answer was recorded (verdictRecorded) nobody wakes the worker, so
 //     its wait runs out: the clock moves on by the wait's length at once;
 //   - otherwise it waits for verdictEvent, as the real wait does, but time
 //     stands still meanwhile; the tests move the clock themselves;
@@ -159,18 +159,18 @@ class DrillTest : public CoreTest {
   }
 
   static std::string text(const char* field) {
-    std::lock_guard<std::mutex> g(state.drillTextLock);
+    std::lock_guard g(state.drillTextLock);
     return field;
   }
   static std::string log() {
-    std::lock_guard<std::mutex> g(state.drillTextLock);
+    std::lock_guard g(state.drillTextLock);
     return std::string(state.sessionLog.get(), state.sessionLogLength);
   }
 
   // Puts a problem on screen as advanceProblem would, with a known answer.
   static void showProblem(const char* problem, uint32_t expected) {
     {
-      std::lock_guard<std::mutex> g(state.drillTextLock);
+      std::lock_guard g(state.drillTextLock);
       textCopy(problem, state.problemText);
       textCopy("= ", state.answerText);
     }
@@ -192,7 +192,7 @@ class DrillDbTest : public DrillTest {
   }
   void TearDown() override {
     DrillTest::TearDown();
-    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    std::lock_guard g(state.userTableLock);
     TableClose(state.userTable);
   }
 
@@ -201,22 +201,22 @@ class DrillDbTest : public DrillTest {
     sortUsers();
   }
   static std::string nameAt(uint32_t row) {
-    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    std::lock_guard g(state.userTableLock);
     if (TableGetCell(state.userTable, row, userColumnName) < 0) return "(none)";
     return state.userTable.cellText;
   }
   static void rename(uint32_t row, const char* name) {
-    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    std::lock_guard g(state.userTableLock);
     textCopy(name, state.userTable.cellText);
     TablePutCell(state.userTable, row, userColumnName);
   }
   static uint32_t cellOf(uint32_t row, uint32_t mode, uint32_t level) {
-    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    std::lock_guard g(state.userTableLock);
     EXPECT_GE(TableGetCell(state.userTable, row, statisticsColumn(mode, level)), 0);
     return state.userTable.cellValue;
   }
   static void setCell(uint32_t row, uint32_t mode, uint32_t level, uint32_t answered, uint32_t correct) {
-    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    std::lock_guard g(state.userTableLock);
     state.userTable.cellValue = correct << 16 | answered;
     EXPECT_GE(TablePutCell(state.userTable, row, statisticsColumn(mode, level)), 0);
   }

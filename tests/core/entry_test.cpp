@@ -171,7 +171,8 @@ TEST_F(Mailbox, EditRequestCarriesTheUserRowAndWaitsForTheRefresh) {
   EXPECT_EQ(fakeShell.takeCommands(), std::vector<uint32_t>{cmdOpenUserDetails});
   EXPECT_EQ(state.verdict.load(), requestEditUser) << "stays until the GUI thread takes it";
 
-  // The GUI thread runs the dialog: 999 while open, 0 as it closes, then 7.
+  // The GUI thread runs the dialog: requestDialogOpen while open, verdictNone
+  // as it closes, then requestRefreshUser.
   markUserDetailsOpen();
   sessionWorkerPass();
   EXPECT_EQ(state.verdict.load(), requestDialogOpen);

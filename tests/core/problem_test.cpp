@@ -19,7 +19,7 @@ struct Shown {
 
 Shown makeProblem() {
   generateProblem();
-  std::lock_guard<std::mutex> g(state.drillTextLock);
+  std::lock_guard g(state.drillTextLock);
   return {state.problemText, state.expectedAnswer.load(), state.firstOperand.load(), state.secondOperand.load()};
 }
 

@@ -278,7 +278,7 @@ TEST_F(Sessions, EndlessSessionAndTheLogLimit) {
   // Fill the log to just below the limit with whole lines.
   uint32_t length;
   {
-    std::lock_guard<std::mutex> g(state.drillTextLock);
+    std::lock_guard g(state.drillTextLock);
     length = state.sessionLogLength;
     while (length < sessionLogLimit - 10) state.sessionLog[length++] = 'x';
     state.sessionLog[length] = 0;
@@ -370,7 +370,7 @@ TEST_F(Sessions, ExitDuringTheResultsDialogEndsTheWorker) {
   state.sessionAnswered = 9;
   typeNumber(state.expectedAnswer);
   fakeShell.waitUntilResultsOpen();
-  state.verdictEvent.set();  // cmdExit wakes the worker and sets 666
+  state.verdictEvent.set();  // cmdExit wakes the worker and sets drillExiting
   state.drillState = drillExiting;
   fakeShell.closeResults();
   joinSessionWorker();
@@ -463,7 +463,7 @@ TEST_F(Sessions, TheUserIsFoundAgainAfterTheDialog) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     {
-      std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+      std::lock_guard g(state.userTableLock);
       TableClose(state.userTable);
       std::remove(state.userTable.path);
       ASSERT_TRUE(createUserDatabase());
@@ -477,7 +477,7 @@ TEST_F(Sessions, TheUserIsFoundAgainAfterTheDialog) {
     passAfter(0);
     markUserDetailsOpen();
     {
-      std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+      std::lock_guard g(state.userTableLock);
       c.dialog();
     }
     state.verdict = verdictNone;

@@ -90,7 +90,7 @@ class Soak : public DrillDbTest {
     ASSERT_TRUE(detailsRequested());
     markUserDetailsOpen();
     {
-      std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+      std::lock_guard g(state.userTableLock);
       TableState& t = state.userTable;
       if (add) {
         ASSERT_EQ(state.detailsTarget.load(), detailsAddFirst);

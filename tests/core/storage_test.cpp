@@ -85,19 +85,19 @@ class StorageTest : public CoreTest {
   }
 
   static void closeTable() {
-    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    std::lock_guard g(state.userTableLock);
     TableClose(state.userTable);
   }
 
   uint32_t cell(uint32_t row, uint32_t column) {
-    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    std::lock_guard g(state.userTableLock);
     state.userTable.cellValue = 0xDEADBEEF;
     TableGetCell(state.userTable, row, column);
     return state.userTable.cellValue;
   }
 
   void setCell(uint32_t row, uint32_t column, uint32_t value) {
-    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    std::lock_guard g(state.userTableLock);
     state.userTable.cellValue = value;
     TablePutCell(state.userTable, row, column);
   }
@@ -381,7 +381,7 @@ TEST_F(StorageTest, AddingAndDeletingUsersKeepsThemPackedAndSorted) {
 
   deleteUser(1);  // Bram
   EXPECT_EQ(userNames(), (std::vector<std::string>{"Abe", cut, "Ned", "Nina", "Rosa", "Tobias"}));
-  std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+  std::lock_guard g(state.userTableLock);
   EXPECT_EQ(TableFirstRow(state.userTable, tableStatusFree, 0), 6);
 }
 

@@ -21,6 +21,7 @@
 
 #include "shell/app/commands.h"
 #include "shell/dialogs/about_dialog.h"
+#include "shell/dialogs/control_ids.h"
 #include "shell/dialogs/details_dialog.h"
 #include "shell/dialogs/dialog_template.h"
 #include "shell/dialogs/options_dialog.h"
@@ -55,7 +56,7 @@ class DialogTest : public ::testing::Test {
   void TearDown() override {
     platformSetUrlOpener(nullptr);
     {
-      std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+      std::lock_guard g(state.userTableLock);
       TableClose(state.userTable);
     }
     resetProgramState();
@@ -63,17 +64,17 @@ class DialogTest : public ::testing::Test {
 
   static std::vector<std::string> names() { return userNames(); }
   static std::string cellText(uint32_t row, uint32_t column) {
-    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    std::lock_guard g(state.userTableLock);
     if (TableGetCell(state.userTable, row, column) < 0) return "<none>";
     return state.userTable.cellText;
   }
   static uint32_t cellValue(uint32_t row, uint32_t column) {
-    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    std::lock_guard g(state.userTableLock);
     TableGetCell(state.userTable, row, column);
     return state.userTable.cellValue;
   }
   static void setCell(uint32_t row, uint32_t column, uint32_t value) {
-    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    std::lock_guard g(state.userTableLock);
     state.userTable.cellValue = value;
     TablePutCell(state.userTable, row, column);
   }
@@ -120,7 +121,7 @@ class OptionsTest : public DialogTest {
     if (d) d->show();
     return d;
   }
-  static QLineEdit* percent(TemplateDialog& d) { return d.control<QLineEdit>(1043); }
+  static QLineEdit* percent(TemplateDialog& d) { return d.control<QLineEdit>(optionsPercent); }
   static void type(TemplateDialog& d, const char* text) {
     percent(d)->selectAll();
     QTest::keyClick(percent(d), Qt::Key_Backspace);
@@ -144,7 +145,7 @@ TEST_F(OptionsTest, ShowsTheSettings) {
     auto d = open();
     ASSERT_TRUE(d);
     EXPECT_EQ(percent(*d)->text(), QString::fromLatin1(c.shown)) << "alpha " << c.alpha;
-    click(d.get(), 1);
+    click(d.get(), controlOk);
   }
 
   settingSet(state.settings.confirmQuit, 1);
@@ -155,28 +156,28 @@ TEST_F(OptionsTest, ShowsTheSettings) {
   EXPECT_EQ(state.optionsOpen, 1u);
   EXPECT_EQ(d->windowTitle(), QStringLiteral("Tallyfox Options"));
   EXPECT_FALSE(d->windowFlags() & Qt::WindowCloseButtonHint);
-  EXPECT_TRUE(d->control<QCheckBox>(702)->isChecked());
-  EXPECT_EQ(d->control<QCheckBox>(702)->text(), QStringLiteral("Confirm Quit"));
-  EXPECT_EQ(items(d->control<QComboBox>(1031)), (QStringList{" : ", " / "}));
-  EXPECT_EQ(items(d->control<QComboBox>(1032)), (QStringList{"Manual Advance", "Auto Advance"}));
-  EXPECT_EQ(items(d->control<QComboBox>(1033)),
+  EXPECT_TRUE(d->control<QCheckBox>(optionsConfirmQuit)->isChecked());
+  EXPECT_EQ(d->control<QCheckBox>(optionsConfirmQuit)->text(), QStringLiteral("Confirm Quit"));
+  EXPECT_EQ(items(d->control<QComboBox>(optionsDivisionSymbol)), (QStringList{" : ", " / "}));
+  EXPECT_EQ(items(d->control<QComboBox>(optionsAdvanceMode)), (QStringList{"Manual Advance", "Auto Advance"}));
+  EXPECT_EQ(items(d->control<QComboBox>(optionsAutoEnd)),
             (QStringList{"Don't Auto-End", "End after 10 questions", "End after 20 questions",
                          "End after 50 questions", "End after 100 questions"}));
-  EXPECT_EQ(d->control<QComboBox>(1031)->currentIndex(), 1);
-  EXPECT_EQ(d->control<QComboBox>(1032)->currentIndex(), 1);
-  EXPECT_EQ(d->control<QComboBox>(1033)->currentIndex(), 3);
-  EXPECT_EQ(d->control(1043)->toolTip(),
+  EXPECT_EQ(d->control<QComboBox>(optionsDivisionSymbol)->currentIndex(), 1);
+  EXPECT_EQ(d->control<QComboBox>(optionsAdvanceMode)->currentIndex(), 1);
+  EXPECT_EQ(d->control<QComboBox>(optionsAutoEnd)->currentIndex(), 3);
+  EXPECT_EQ(d->control(optionsPercent)->toolTip(),
             QStringLiteral("Tallyfox transparency percentage (Will not change until 'Transparent' is toggled)"));
-  EXPECT_EQ(d->control(1031)->toolTip(), QStringLiteral("Selects the type of problems"));
-  EXPECT_EQ(d->control(5)->toolTip(), QStringLiteral("Shows the ReadMe"));
+  EXPECT_EQ(d->control(optionsDivisionSymbol)->toolTip(), QStringLiteral("Selects the type of problems"));
+  EXPECT_EQ(d->control(optionsHelp)->toolTip(), QStringLiteral("Shows the ReadMe"));
   // The up-down sits at the edit's right edge, inside the edit's template rectangle.
   const QRect box = d->mapDialogRect(135, 62, 50, 14);
-  EXPECT_EQ(d->control(1044)->geometry().right(), box.right());
-  EXPECT_EQ(d->control(1043)->geometry().left(), box.left());
-  EXPECT_LT(d->control(1043)->geometry().right(), d->control(1044)->geometry().left());
+  EXPECT_EQ(d->control(optionsPercentUpDown)->geometry().right(), box.right());
+  EXPECT_EQ(d->control(optionsPercent)->geometry().left(), box.left());
+  EXPECT_LT(d->control(optionsPercent)->geometry().right(), d->control(optionsPercentUpDown)->geometry().left());
   // While it is open a second one is refused.
   EXPECT_EQ(createOptionsDialog(nullptr), nullptr);
-  click(d.get(), 1);
+  click(d.get(), controlOk);
   EXPECT_EQ(state.optionsOpen, 0u);
 }
 
@@ -189,7 +190,7 @@ TEST_F(OptionsTest, OkStoresTheTypedPercentageAndTheChoices) {
     auto d = open();
     type(*d, c.typed);
     EXPECT_EQ(percent(*d)->text(), QString::fromLatin1(c.typed));
-    click(d.get(), 1);
+    click(d.get(), controlOk);
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(settingGet(state.settings.alpha), c.alpha) << '"' << c.typed << '"';
   }
@@ -200,11 +201,11 @@ TEST_F(OptionsTest, OkStoresTheTypedPercentageAndTheChoices) {
   auto d = open();
   type(*d, "7x1");
   EXPECT_EQ(percent(*d)->text(), QStringLiteral("71"));
-  d->control<QCheckBox>(702)->setChecked(true);
-  d->control<QComboBox>(1031)->setCurrentIndex(1);
-  d->control<QComboBox>(1032)->setCurrentIndex(1);
-  d->control<QComboBox>(1033)->setCurrentIndex(4);
-  click(d.get(), 1);
+  d->control<QCheckBox>(optionsConfirmQuit)->setChecked(true);
+  d->control<QComboBox>(optionsDivisionSymbol)->setCurrentIndex(1);
+  d->control<QComboBox>(optionsAdvanceMode)->setCurrentIndex(1);
+  d->control<QComboBox>(optionsAutoEnd)->setCurrentIndex(4);
+  click(d.get(), controlOk);
   EXPECT_EQ(settingGet(state.settings.confirmQuit), 1u);
   EXPECT_EQ(settingGet(state.settings.divisionSymbol), 1u);
   EXPECT_EQ(settingGet(state.settings.advanceMode), 1u);
@@ -218,15 +219,15 @@ TEST_F(OptionsTest, OkStoresTheTypedPercentageAndTheChoices) {
   // and "OK" stores that as it is.
   settingSet(state.settings.autoEnd, 9);
   d = open();
-  EXPECT_EQ(d->control<QComboBox>(1033)->currentIndex(), -1);
-  click(d.get(), 1);
+  EXPECT_EQ(d->control<QComboBox>(optionsAutoEnd)->currentIndex(), -1);
+  click(d.get(), controlOk);
   EXPECT_EQ(settingGet(state.settings.autoEnd), 0xFFFFFFFFu);
 }
 
 TEST_F(OptionsTest, ArrowsStepThePercentageBetweenZeroAndHundred) {
   settingSet(state.settings.alpha, 255);  // shows 0
   auto d = open();
-  auto* upDown = d->control<UpDownControl>(1044);
+  auto* upDown = d->control<UpDownControl>(optionsPercentUpDown);
   ASSERT_NE(upDown, nullptr);
   QTest::mouseClick(upDown->downButton(), Qt::LeftButton);
   EXPECT_EQ(percent(*d)->text(), QStringLiteral("0"));
@@ -243,7 +244,7 @@ TEST_F(OptionsTest, ArrowsStepThePercentageBetweenZeroAndHundred) {
   type(*d, "250");  // typed beyond the range: the next step comes back into it
   QTest::keyClick(percent(*d), Qt::Key_Up);
   EXPECT_EQ(percent(*d)->text(), QStringLiteral("100"));
-  click(d.get(), 1);
+  click(d.get(), controlOk);
   EXPECT_EQ(settingGet(state.settings.alpha), 5u);
 }
 
@@ -259,13 +260,13 @@ TEST_F(OptionsTest, OnlyOkLeavesAndHelpStays) {
     d->close();
     handleCommand(cmdOptions);
     dialogs = 1 + (QApplication::activeModalWidget() != d ? 1 : 0);
-    click(d, 5);
-    button(d, 5)->setFocus();
-    QTest::keyClick(button(d, 5), Qt::Key_Return);
+    click(d, optionsHelp);
+    button(d, optionsHelp)->setFocus();
+    QTest::keyClick(button(d, optionsHelp), Qt::Key_Return);
     stayedOpen = d->isVisible();
     type(*d, "50");
-    d->control(1031)->setFocus();
-    QTest::keyClick(d->control(1031), Qt::Key_Return);
+    d->control(optionsDivisionSymbol)->setFocus();
+    QTest::keyClick(d->control(optionsDivisionSymbol), Qt::Key_Return);
   });
   handleCommand(cmdOptions);
   ASSERT_TRUE(answer.answered());
@@ -290,9 +291,9 @@ class DetailsTest : public DialogTest {
     d->show();
     return d;
   }
-  static QComboBox* list(TemplateDialog& d) { return d.control<QComboBox>(1047); }
+  static QComboBox* list(TemplateDialog& d) { return d.control<QComboBox>(userDetailsList); }
   static QString nameField(TemplateDialog& d) { return list(d)->currentText(); }
-  static QString notes(TemplateDialog& d) { return d.control<QPlainTextEdit>(1025)->toPlainText(); }
+  static QString notes(TemplateDialog& d) { return d.control<QPlainTextEdit>(userDetailsNotes)->toPlainText(); }
   static void typeName(TemplateDialog& d, const char* name) {
     QLineEdit* field = list(d)->lineEdit();
     field->selectAll();
@@ -300,7 +301,7 @@ class DetailsTest : public DialogTest {
     QTest::keyClicks(field, QString::fromUtf8(name));
   }
   static void typeNotes(TemplateDialog& d, const char* text) {
-    auto* box = d.control<QPlainTextEdit>(1025);
+    auto* box = d.control<QPlainTextEdit>(userDetailsNotes);
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Backspace);
     const QStringList lines = QString::fromUtf8(text).split(QLatin1Char('\n'));
@@ -312,13 +313,13 @@ class DetailsTest : public DialogTest {
   // Answers the deletion question with `key` (Qt::Key_Escape) or a button.
   static void deleteAnswering(TemplateDialog& d, int buttonId, QString* message = nullptr) {
     Answerer answer(activeModal, [&](QWidget* q) {
-      if (message) *message = q->findChild<QPlainTextEdit*>(QStringLiteral("1601"))->toPlainText();
-      EXPECT_EQ(button(q, 1)->text(), QStringLiteral("Yes, delete user"));
-      EXPECT_EQ(button(q, 2)->text(), QStringLiteral("No, do not delete"));
+      if (message) *message = q->findChild<QPlainTextEdit*>(QString::number(messageText))->toPlainText();
+      EXPECT_EQ(button(q, messageFirstButton)->text(), QStringLiteral("Yes, delete user"));
+      EXPECT_EQ(button(q, messageSecondButton)->text(), QStringLiteral("No, do not delete"));
       if (buttonId == Qt::Key_Escape) QTest::keyClick(focusIn(q), Qt::Key_Escape);
       else click(q, buttonId);
     });
-    click(&d, 1050);
+    click(&d, userDetailsDelete);
     EXPECT_TRUE(answer.answered());
   }
   static QStringList listItems(TemplateDialog& d) { return items(list(d)); }
@@ -332,26 +333,26 @@ TEST_F(DetailsTest, OpensOnTheTargetWithTooltips) {
   EXPECT_EQ(listItems(*d), (QStringList{"Bram", "Ned", "Nina", "Rosa", "Tobias"}));
   EXPECT_EQ(list(*d)->currentIndex(), 2);
   EXPECT_EQ(nameField(*d), QStringLiteral("Nina"));
-  EXPECT_EQ(d->control(1015)->toolTip(), QStringLiteral("Show the next user"));
-  EXPECT_EQ(d->control(1050)->toolTip(), QStringLiteral("Delete this user (This cannot be undone)"));
-  EXPECT_EQ(d->control(1025)->toolTip(), QStringLiteral("Notes about this user"));
-  EXPECT_EQ(d->control<QLabel>(1038)->text(), QStringLiteral("Level 0, D Grade"));
+  EXPECT_EQ(d->control(userDetailsNext)->toolTip(), QStringLiteral("Show the next user"));
+  EXPECT_EQ(d->control(userDetailsDelete)->toolTip(), QStringLiteral("Delete this user (This cannot be undone)"));
+  EXPECT_EQ(d->control(userDetailsNotes)->toolTip(), QStringLiteral("Notes about this user"));
+  EXPECT_EQ(d->control<QLabel>(userDetailsLevel)->text(), QStringLiteral("Level 0, D Grade"));
 }
 
 TEST_F(DetailsTest, SteppingAtEitherEndDoesNothing) {
   auto d = open(0);
   typeName(*d, "Zed");
-  click(d.get(), 1016);  // "<" on the first user
+  click(d.get(), userDetailsPrevious);  // "<" on the first user
   EXPECT_EQ(state.detailsTarget.load(), 0);
   EXPECT_EQ(nameField(*d), QStringLiteral("Zed")) << "the edit stays in the field";
   EXPECT_EQ(names(), defaultUsers) << "nothing was saved";
 
   typeName(*d, "Bram");
-  for (int i = 0; i < 4; ++i) click(d.get(), 1015);
+  for (int i = 0; i < 4; ++i) click(d.get(), userDetailsNext);
   EXPECT_EQ(state.detailsTarget.load(), 4);
   EXPECT_EQ(nameField(*d), QStringLiteral("Tobias"));
   typeNotes(*d, "unsaved");
-  click(d.get(), 1015);  // ">" on the last user
+  click(d.get(), userDetailsNext);  // ">" on the last user
   EXPECT_EQ(state.detailsTarget.load(), 4);
   EXPECT_EQ(cellText(4, userColumnNotes), "");
   EXPECT_EQ(names(), defaultUsers);
@@ -361,8 +362,8 @@ TEST_F(DetailsTest, NewUserTwiceAppendsTwoEmptyUsers) {
   setCell(1, statisticsColumn(0, 0), 5);
   auto d = open(1);
   typeNotes(*d, "saved first");
-  click(d.get(), 1052);
-  click(d.get(), 1052);
+  click(d.get(), userDetailsNew);
+  click(d.get(), userDetailsNew);
   EXPECT_EQ(cellText(1, userColumnNotes), "saved first");
   EXPECT_EQ(names(), (std::vector<std::string>{"Bram", "Ned", "Nina", "Rosa", "Tobias", "New User", "New User"}));
   EXPECT_EQ(listItems(*d).size(), 7);
@@ -375,23 +376,23 @@ TEST_F(DetailsTest, NewUserTwiceAppendsTwoEmptyUsers) {
     for (uint32_t column = userColumnFirstStatistic; column <= userColumnCount; ++column)
       ASSERT_EQ(cellValue(row, column), 0u) << row << "," << column;
   }
-  EXPECT_EQ(d->control<QLabel>(1038)->text(), QStringLiteral("Level 0, D Grade"));
+  EXPECT_EQ(d->control<QLabel>(userDetailsLevel)->text(), QStringLiteral("Level 0, D Grade"));
 }
 
 TEST_F(DetailsTest, DeletingTheLastAndAMiddleUser) {
   auto d = open(4);
   QString message;
-  deleteAnswering(*d, 1, &message);
+  deleteAnswering(*d, messageFirstButton, &message);
   EXPECT_EQ(message, QStringLiteral("Delete this user? This cannot be undone."));
   EXPECT_EQ(names(), (std::vector<std::string>{"Bram", "Ned", "Nina", "Rosa"}));
   EXPECT_EQ(state.detailsTarget.load(), 3) << "the user that is now last";
   EXPECT_EQ(nameField(*d), QStringLiteral("Rosa"));
   EXPECT_EQ(listItems(*d), (QStringList{"Bram", "Ned", "Nina", "Rosa"}));
 
-  click(d.get(), 1016);
-  click(d.get(), 1016);  // Ned
+  click(d.get(), userDetailsPrevious);
+  click(d.get(), userDetailsPrevious);  // Ned
   typeName(*d, "Ned, edited");  // pending edits of a deleted user are dropped
-  deleteAnswering(*d, 1);
+  deleteAnswering(*d, messageFirstButton);
   EXPECT_EQ(names(), (std::vector<std::string>{"Bram", "Nina", "Rosa"}));
   EXPECT_EQ(state.detailsTarget.load(), 1) << "the user that now has its row";
   EXPECT_EQ(nameField(*d), QStringLiteral("Nina"));
@@ -401,13 +402,13 @@ TEST_F(DetailsTest, DeletingTheLastAndAMiddleUser) {
 TEST_F(DetailsTest, NoAndEscapeInTheQuestionKeepTheUser) {
   auto d = open(1);
   typeName(*d, "Neddy");
-  for (int answer : {2, int(Qt::Key_Escape)}) {
+  for (int answer : {int(messageSecondButton), int(Qt::Key_Escape)}) {
     deleteAnswering(*d, answer);
     EXPECT_EQ(names(), defaultUsers);
     EXPECT_EQ(state.detailsTarget.load(), 1);
     EXPECT_EQ(nameField(*d), QStringLiteral("Neddy")) << "the edit is still there";
   }
-  click(d.get(), 1);
+  click(d.get(), controlOk);
   EXPECT_EQ(cellText(1, userColumnName), "Neddy");
 }
 
@@ -415,9 +416,9 @@ TEST_F(DetailsTest, RenameAndOkStoresTheName) {
   auto d = open(1);
   typeName(*d, "Neddy");
   typeNotes(*d, "two lines\nof notes");
-  QTest::keyClick(d->control(1025), Qt::Key_Return);  // Enter in the notes box is "OK" too
+  QTest::keyClick(d->control(userDetailsNotes), Qt::Key_Return);  // Enter in the notes box is "OK" too
   EXPECT_FALSE(d->isVisible());
-  EXPECT_EQ(state.verdict.load(), 0u);
+  EXPECT_EQ(state.verdict.load(), uint32_t(verdictNone));
   EXPECT_EQ(cellText(1, userColumnName), "Neddy");
   EXPECT_EQ(cellText(1, userColumnNotes), "two lines\r\nof notes");
 
@@ -435,14 +436,14 @@ TEST_F(DetailsTest, CancelKeepsTheEditsSavedByStepping) {
   auto d = open(1);
   typeName(*d, "Neddy");
   typeNotes(*d, "likes sums");
-  click(d.get(), 1015);
+  click(d.get(), userDetailsNext);
   EXPECT_EQ(nameField(*d), QStringLiteral("Nina"));
   EXPECT_EQ(notes(*d), QString());
   EXPECT_EQ(list(*d)->itemText(1), QStringLiteral("Neddy")) << "the saved name shows in the list at once";
   typeName(*d, "Nina, not kept");
   QTest::keyClick(focusIn(d.get()), Qt::Key_Escape);  // Escape is "Cancel"
   EXPECT_FALSE(d->isVisible());
-  EXPECT_EQ(state.verdict.load(), 0u);
+  EXPECT_EQ(state.verdict.load(), uint32_t(verdictNone));
   EXPECT_EQ(cellText(1, userColumnName), "Neddy");
   EXPECT_EQ(cellText(1, userColumnNotes), "likes sums");
   EXPECT_EQ(cellText(2, userColumnName), "Nina");
@@ -464,49 +465,50 @@ TEST_F(DetailsTest, ShowsTheReportAndGradeOfTheUser) {
   setCell(3, statisticsColumn(5, 1), (9u << 16) | 12u);   // Squ 13-24: 75 %, 22 points
   setCell(3, statisticsColumn(0, 1), (3u << 16) | 4u);    // Add 2-9: too few answers
   auto d = open(0);
-  click(d.get(), 1015);
-  click(d.get(), 1015);
-  click(d.get(), 1015);  // Rosa
-  const QString report = d->control<QPlainTextEdit>(1048)->toPlainText();
+  click(d.get(), userDetailsNext);
+  click(d.get(), userDetailsNext);
+  click(d.get(), userDetailsNext);  // Rosa
+  const QString report = d->control<QPlainTextEdit>(userDetailsReport)->toPlainText();
   EXPECT_TRUE(report.startsWith(QStringLiteral("Results Report\n\n"))) << report.toStdString();
   EXPECT_TRUE(report.contains(QStringLiteral("Mul 1-10 18 / 20 (90%) 5 points\n")));
   EXPECT_TRUE(report.contains(QStringLiteral("Squ 13-24 9 / 12 (75%) 22 points\n")));
   EXPECT_TRUE(report.contains(QStringLiteral("Add 2-9 3 / 4 (75%) Not enough data\n")));
   EXPECT_TRUE(report.endsWith(QStringLiteral("\n27 points")));
-  EXPECT_EQ(d->control<QLabel>(1038)->text(), QStringLiteral("Level 1, C Grade"));  // g = 17 * 100 / 40 = 42
-  click(d.get(), 1016);
-  EXPECT_EQ(d->control<QLabel>(1038)->text(), QStringLiteral("Level 0, D Grade"));
+  // g = 17 * 100 / 40 = 42
+  EXPECT_EQ(d->control<QLabel>(userDetailsLevel)->text(), QStringLiteral("Level 1, C Grade"));
+  click(d.get(), userDetailsPrevious);
+  EXPECT_EQ(d->control<QLabel>(userDetailsLevel)->text(), QStringLiteral("Level 0, D Grade"));
 }
 
 // Decision: with every user deleted no user is shown; only "New User",
 // "OK" and "Cancel" act, and nothing is written outside the rows in use.
 TEST_F(DetailsTest, AfterTheLastUserIsDeletedOnlyNewUserOkAndCancelAct) {
   auto d = open(0);
-  for (int i = 0; i < 5; ++i) deleteAnswering(*d, 1);
+  for (int i = 0; i < 5; ++i) deleteAnswering(*d, messageFirstButton);
   EXPECT_TRUE(names().empty());
   EXPECT_EQ(state.detailsTarget.load(), detailsNone);
   EXPECT_EQ(list(*d)->count(), 0);
   EXPECT_EQ(nameField(*d), QString());
-  EXPECT_EQ(d->control<QPlainTextEdit>(1048)->toPlainText(), QString());
+  EXPECT_EQ(d->control<QPlainTextEdit>(userDetailsReport)->toPlainText(), QString());
 
   typeName(*d, "Ghost");
   {
     ModalGuard guard;
-    click(d.get(), 1050);
-    click(d.get(), 1015);
-    click(d.get(), 1016);
+    click(d.get(), userDetailsDelete);
+    click(d.get(), userDetailsNext);
+    click(d.get(), userDetailsPrevious);
     EXPECT_FALSE(guard.seen) << "Delete asks nothing with no user shown";
   }
   EXPECT_TRUE(names().empty());
   EXPECT_EQ(state.detailsTarget.load(), detailsNone);
 
-  click(d.get(), 1052);
+  click(d.get(), userDetailsNew);
   EXPECT_EQ(names(), (std::vector<std::string>{"New User"}));
   EXPECT_EQ(state.detailsTarget.load(), 0);
   EXPECT_EQ(nameField(*d), QStringLiteral("New User"));
-  click(d.get(), 1);
+  click(d.get(), controlOk);
   EXPECT_FALSE(d->isVisible());
-  EXPECT_EQ(state.verdict.load(), 0u);
+  EXPECT_EQ(state.verdict.load(), uint32_t(verdictNone));
 }
 
 // ---- Results ---------------------------------------------------------------
@@ -521,16 +523,16 @@ TEST_F(DetailsTest, ResultsClosesWithOkOrEscapeAndChangesNoUserData) {
 
   for (bool escape : {false, true}) {
     state.verdict.store(verdictRecorded);
-    auto d = open(-3);
+    auto d = open(detailsResults);
     state.verdict.store(verdictRecorded);
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Results"));
-    EXPECT_EQ(d->control<QPlainTextEdit>(1025)->toPlainText(),
+    EXPECT_EQ(d->control<QPlainTextEdit>(resultsLog)->toPlainText(),
               QStringLiteral("Mode: Add 1-10\n\n7 + 5 = 12               Correct!                 3.250 Scs      \n"));
-    d->onCommand(1052);  // not a control of this dialog: nothing
+    d->onCommand(userDetailsNew);  // not a control of this dialog: nothing
     if (escape) QTest::keyClick(focusIn(d.get()), Qt::Key_Escape);
-    else click(d.get(), 1);
+    else click(d.get(), controlOk);
     EXPECT_FALSE(d->isVisible());
-    EXPECT_EQ(state.verdict.load(), 0u);
+    EXPECT_EQ(state.verdict.load(), uint32_t(verdictNone));
     EXPECT_EQ(state.detailsTarget.load(), detailsResults);
   }
   EXPECT_EQ(databaseBytes(), before);
@@ -545,7 +547,7 @@ class AboutTest : public DialogTest {
     if (d) d->show();
     return d;
   }
-  static QString page(TemplateDialog& d) { return d.control<QPlainTextEdit>(1015)->toPlainText(); }
+  static QString page(TemplateDialog& d) { return d.control<QPlainTextEdit>(aboutPageBox)->toPlainText(); }
   static QString describe() {
     char text[systemDescriptionCapacity];
     describeSystem(text);
@@ -560,20 +562,22 @@ TEST_F(AboutTest, ShowsBothPages) {
   EXPECT_EQ(state.aboutOpen, 1u);
   EXPECT_EQ(d->windowTitle(), QStringLiteral("About Tallyfox"));
   EXPECT_FALSE(d->windowFlags() & Qt::WindowCloseButtonHint);
-  EXPECT_EQ(d->control<QLineEdit>(850)->text(), QStringLiteral("support@tallyfox.example"));
-  EXPECT_EQ(d->control<QLineEdit>(851)->text(), QStringLiteral("https://www.tallyfox.example/det.php?prog=Tallyfox"));
-  EXPECT_TRUE(d->control<QLineEdit>(851)->isReadOnly());
-  auto* pages = d->control<QComboBox>(1003);
+  EXPECT_EQ(d->control<QLineEdit>(aboutMailAddress)->text(), QStringLiteral("support@tallyfox.example"));
+  EXPECT_EQ(d->control<QLineEdit>(aboutSiteAddress)->text(),
+            QStringLiteral("https://www.tallyfox.example/det.php?prog=Tallyfox"));
+  EXPECT_TRUE(d->control<QLineEdit>(aboutSiteAddress)->isReadOnly());
+  auto* pages = d->control<QComboBox>(aboutPageList);
   EXPECT_EQ(items(pages), (QStringList{"Prog Dirs", "Diagnostics"}));
   EXPECT_EQ(pages->currentIndex(), 0);
   EXPECT_EQ(page(*d), QStringLiteral("Location of program:\n") + QString::fromStdString(folder_) +
                           QStringLiteral("\n\nWhere program stores user data:\n/home/someone/.local/share/Corvanix/Tallyfox/"));
-  EXPECT_EQ(button(d.get(), 3)->text(), QStringLiteral("Open Dirs"));
-  EXPECT_TRUE(button(d.get(), 3)->isVisible());
-  EXPECT_TRUE(button(d.get(), 3)->toolTip().startsWith(QStringLiteral("Opens the directory where the program")));
+  EXPECT_EQ(button(d.get(), aboutOpenDirs)->text(), QStringLiteral("Open Dirs"));
+  EXPECT_TRUE(button(d.get(), aboutOpenDirs)->isVisible());
+  EXPECT_TRUE(
+      button(d.get(), aboutOpenDirs)->toolTip().startsWith(QStringLiteral("Opens the directory where the program")));
   // The page text box stands between the links and the page list.
-  const QRect text = d->control(1015)->geometry();
-  EXPECT_GT(text.top(), d->control(851)->geometry().bottom());
+  const QRect text = d->control(aboutPageBox)->geometry();
+  EXPECT_GT(text.top(), d->control(aboutSiteAddress)->geometry().bottom());
   EXPECT_LT(text.bottom(), pages->geometry().top());
   EXPECT_LE(text.right(), d->width());
 
@@ -582,12 +586,12 @@ TEST_F(AboutTest, ShowsBothPages) {
   EXPECT_EQ(pages->currentIndex(), 1);
   EXPECT_EQ(page(*d), describe() + QStringLiteral("\n\n"));
   EXPECT_FALSE(describe().isEmpty());
-  EXPECT_FALSE(button(d.get(), 3)->isVisible());
-  d->onCommand(3);  // hidden on this page, and it opens nothing here
+  EXPECT_FALSE(button(d.get(), aboutOpenDirs)->isVisible());
+  d->onCommand(aboutOpenDirs);  // hidden on this page, and it opens nothing here
   EXPECT_TRUE(openedUrls.empty());
   QTest::keyClick(pages, Qt::Key_Up);
   EXPECT_EQ(page(*d).left(21), QStringLiteral("Location of program:\n"));
-  click(d.get(), 1);
+  click(d.get(), controlOk);
   EXPECT_FALSE(d->isVisible());
   EXPECT_EQ(state.aboutOpen, 0u);
 }
@@ -595,16 +599,16 @@ TEST_F(AboutTest, ShowsBothPages) {
 TEST_F(AboutTest, OpenDirsOpensBothFoldersInOrderAndGoToSiteTheAddress) {
   textCopy("/tmp/data-elsewhere/", state.dataFolder);
   auto d = open();
-  d->control<QComboBox>(1003)->setCurrentIndex(1);
-  d->control<QComboBox>(1003)->setCurrentIndex(0);
-  click(d.get(), 3);
+  d->control<QComboBox>(aboutPageList)->setCurrentIndex(1);
+  d->control<QComboBox>(aboutPageList)->setCurrentIndex(0);
+  click(d.get(), aboutOpenDirs);
   EXPECT_EQ(openedUrls, (std::vector<std::string>{folder_, "/tmp/data-elsewhere/"}));
-  EXPECT_EQ(d->control<QComboBox>(1003)->currentIndex(), 0);
+  EXPECT_EQ(d->control<QComboBox>(aboutPageList)->currentIndex(), 0);
   EXPECT_TRUE(page(*d).startsWith(QStringLiteral("Location of program:")));
   openedUrls.clear();
-  click(d.get(), 1002);
+  click(d.get(), aboutSiteButton);
   EXPECT_EQ(openedUrls, (std::vector<std::string>{"https://www.tallyfox.example/det.php?prog=Tallyfox"}));
-  click(d.get(), 1);
+  click(d.get(), controlOk);
 }
 
 // The mail link through the desktop opener: subject and body arrive intact.
@@ -613,7 +617,7 @@ TEST_F(AboutTest, MailLinkCarriesSubjectAndBody) {
   installUrlOpener();
   QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "open");
   auto d = open();
-  click(d.get(), 1000);
+  click(d.get(), aboutMailButton);
   QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
   ASSERT_EQ(catcher.urls.size(), 1);
   const QUrl url = catcher.urls[0];
@@ -623,7 +627,7 @@ TEST_F(AboutTest, MailLinkCarriesSubjectAndBody) {
   EXPECT_EQ(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), QStringLiteral("Tallyfox"));
   EXPECT_EQ(query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded),
             QStringLiteral("v10 ") + describe() + QStringLiteral(" "));
-  click(d.get(), 1);
+  click(d.get(), controlOk);
 }
 
 // Run as the command runs it: Escape and a second "About" do nothing while
@@ -632,7 +636,7 @@ TEST_F(AboutTest, EscapeAndASecondAboutDoNothingEnterCloses) {
   bool stayed = false, second = false, closeFocused = false;
   Answerer answer(activeModal, [&](QWidget* w) {
     auto* d = static_cast<TemplateDialog*>(w);
-    closeFocused = d->focusWidget() == button(d, 1);
+    closeFocused = d->focusWidget() == button(d, controlOk);
     QTest::keyClick(focusIn(d), Qt::Key_Escape);
     d->close();
     stayed = d->isVisible();
@@ -655,7 +659,7 @@ TEST_F(AboutTest, EscapeAndASecondAboutDoNothingEnterCloses) {
 // "Edit " and "Add User" reach the dialog through the worker, and the
 // worker finds the current user again by name after it closes.
 TEST_F(ProgramTest, EditAndAddUserOpenTheUserDetailsDialog) {
-  ASSERT_TRUE(start(1));
+  ASSERT_TRUE(start(welcomeStart));
   handleCommand(cmdUserFirst + 1);  // Ned
   QString shown;
   uint32_t verdictWhileOpen = 0;
@@ -663,11 +667,11 @@ TEST_F(ProgramTest, EditAndAddUserOpenTheUserDetailsDialog) {
     Answerer rename(activeModal, [&](QWidget* w) {
       auto* d = static_cast<TemplateDialog*>(w);
       verdictWhileOpen = state.verdict.load();
-      auto* list = d->control<QComboBox>(1047);
+      auto* list = d->control<QComboBox>(userDetailsList);
       shown = list->currentText();
       list->lineEdit()->selectAll();
       QTest::keyClicks(list->lineEdit(), QStringLiteral("Zack"));
-      click(d, 1);
+      click(d, controlOk);
     });
     handleCommand(cmdEditUser);
     ASSERT_TRUE(waitUntil([&] { return rename.answered(); }));
@@ -682,9 +686,9 @@ TEST_F(ProgramTest, EditAndAddUserOpenTheUserDetailsDialog) {
   {
     Answerer add(activeModal, [&](QWidget* w) {
       auto* d = static_cast<TemplateDialog*>(w);
-      shown = d->control<QComboBox>(1047)->currentText();
+      shown = d->control<QComboBox>(userDetailsList)->currentText();
       rowShown = state.detailsTarget.load();
-      click(d, 2);
+      click(d, controlCancel);
     });
     handleCommand(cmdAddUser);
     ASSERT_TRUE(waitUntil([&] { return add.answered(); }));
@@ -694,7 +698,7 @@ TEST_F(ProgramTest, EditAndAddUserOpenTheUserDetailsDialog) {
   ASSERT_TRUE(waitUntil([] { return state.verdict.load() == verdictNone && state.mailboxFreeEvent.isSet(); }));
   EXPECT_EQ(text("user"), "Zack");
   {
-    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    std::lock_guard g(state.userTableLock);
     EXPECT_EQ(state.userTable.usedRows, 6u) << "Cancel keeps the added user";
   }
   exitProgram();
@@ -703,32 +707,32 @@ TEST_F(ProgramTest, EditAndAddUserOpenTheUserDetailsDialog) {
 // Every user deleted: the program runs on with no user, and the next start
 // brings the five default users back.
 TEST_F(ProgramTest, DeletingEveryUserLeavesARunningProgramThatRestoresTheDefaults) {
-  ASSERT_TRUE(start(1));
+  ASSERT_TRUE(start(welcomeStart));
   {
     Answerer deleteAll(activeModal, [&](QWidget* w) {
       auto* d = static_cast<TemplateDialog*>(w);
       for (int i = 0; i < 5; ++i) {
-        Answerer yes(activeModal, [](QWidget* q) { click(q, 1); });
-        click(d, 1050);
+        Answerer yes(activeModal, [](QWidget* q) { click(q, messageFirstButton); });
+        click(d, userDetailsDelete);
         EXPECT_TRUE(yes.answered());
       }
-      EXPECT_EQ(d->control<QComboBox>(1047)->count(), 0);
-      click(d, 1);
+      EXPECT_EQ(d->control<QComboBox>(userDetailsList)->count(), 0);
+      click(d, controlOk);
     });
     handleCommand(cmdEditUser);
     ASSERT_TRUE(waitUntil([&] { return deleteAll.answered(); }));
   }
   ASSERT_TRUE(waitUntil([] { return state.verdict.load() == verdictNone && state.mailboxFreeEvent.isSet(); }));
   {
-    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    std::lock_guard g(state.userTableLock);
     EXPECT_EQ(state.userTable.usedRows, 0u);
   }
   exitProgram();
 
   resetProgramState();
-  ASSERT_TRUE(start(0));
+  ASSERT_TRUE(start(noWelcome));
   {
-    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    std::lock_guard g(state.userTableLock);
     EXPECT_EQ(state.userTable.usedRows, 5u);
   }
   EXPECT_EQ(text("user"), "Bram");

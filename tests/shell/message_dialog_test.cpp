@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "shell/dialogs/control_ids.h"
 #include "shell/dialogs/dialog_template.h"
 #include "shell/dialogs/message_dialog.h"
 #include "helpers.h"
@@ -43,18 +44,24 @@ static QPushButton* button(QWidget* dialog, int id) {
 INSTANTIATE_TEST_SUITE_P(
     Answers, MessageDialogAnswers,
     ::testing::Values(
-        AnswerCase{"FirstButton", [](QWidget* d) { QTest::mouseClick(button(d, 1), Qt::LeftButton); }, 1},
-        AnswerCase{"SecondButton", [](QWidget* d) { QTest::mouseClick(button(d, 2), Qt::LeftButton); }, 2},
+        AnswerCase{"FirstButton",
+                   [](QWidget* d) { QTest::mouseClick(button(d, messageFirstButton), Qt::LeftButton); },
+                   messageFirstButton},
+        AnswerCase{"SecondButton",
+                   [](QWidget* d) { QTest::mouseClick(button(d, messageSecondButton), Qt::LeftButton); },
+                   messageSecondButton},
         // Keys go to the dialog's focus widget, whether or not the platform
         // has activated the window.
-        AnswerCase{"EnterOnInitialFocus", [](QWidget* d) { QTest::keyClick(d->focusWidget(), Qt::Key_Return); }, 1},
-        AnswerCase{"Escape", [](QWidget* d) { QTest::keyClick(d->focusWidget(), Qt::Key_Escape); }, 2},
+        AnswerCase{"EnterOnInitialFocus", [](QWidget* d) { QTest::keyClick(d->focusWidget(), Qt::Key_Return); },
+                   messageFirstButton},
+        AnswerCase{"Escape", [](QWidget* d) { QTest::keyClick(d->focusWidget(), Qt::Key_Escape); },
+                   messageSecondButton},
         AnswerCase{"TabThenEnter",
                    [](QWidget* d) {
                      QTest::keyClick(d->focusWidget(), Qt::Key_Tab);
                      QTest::keyClick(d->focusWidget(), Qt::Key_Return);
                    },
-                   2}),
+                   messageSecondButton}),
     [](const ::testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
 
 // What the dialog shows: texts, fonts, focus, no close box, and a close
@@ -66,20 +73,20 @@ TEST(MessageDialog, ShowsTheRequestAndCannotBeClosedWithoutAnAnswer) {
     bool focusOnFirst = false, closeBox = true, stillOpenAfterClose = false, topmost = false;
   } seen;
   auto look = [&seen](QWidget* d) {
-    auto* box = d->findChild<QPlainTextEdit*>(QStringLiteral("1601"));
+    auto* box = d->findChild<QPlainTextEdit*>(QString::number(messageText));
     seen.message = box->toPlainText();
-    seen.first = button(d, 1)->text();
-    seen.second = button(d, 2)->text();
+    seen.first = button(d, messageFirstButton)->text();
+    seen.second = button(d, messageSecondButton)->text();
     seen.title = d->windowTitle();
-    QFontMetrics m(box->font()), b(button(d, 1)->font());
+    QFontMetrics m(box->font()), b(button(d, messageFirstButton)->font());
     seen.messageCell = m.ascent() + m.descent();
     seen.buttonCell = b.ascent() + b.descent();
-    seen.focusOnFirst = d->focusWidget() == button(d, 1);
+    seen.focusOnFirst = d->focusWidget() == button(d, messageFirstButton);
     seen.closeBox = d->windowFlags() & Qt::WindowCloseButtonHint;
     seen.topmost = d->windowFlags() & Qt::WindowStaysOnTopHint;
     d->close();
     seen.stillOpenAfterClose = d->isVisible();
-    QTest::mouseClick(button(d, 1), Qt::LeftButton);
+    QTest::mouseClick(button(d, messageFirstButton), Qt::LeftButton);
   };
 
   for (bool small : {true, false}) {
@@ -101,16 +108,16 @@ TEST(MessageDialog, ShowsTheRequestAndCannotBeClosedWithoutAnAnswer) {
 
 // A long message wraps inside its box; the buttons keep their places.
 TEST(MessageDialog, LongMessageWrapsAndButtonsStay) {
-  TemplateDialog reference(1601, nullptr);
-  const QRect first = reference.control(1)->geometry();
+  TemplateDialog reference(templateMessage, nullptr);
+  const QRect first = reference.control(messageFirstButton)->geometry();
   QRect seenFirst;
   double lines = 0;
   Answerer answerer(activeModal, [&](QWidget* d) {
-    seenFirst = button(d, 1)->geometry();
-    auto* box = d->findChild<QPlainTextEdit*>(QStringLiteral("1601"));
+    seenFirst = button(d, messageFirstButton)->geometry();
+    auto* box = d->findChild<QPlainTextEdit*>(QString::number(messageText));
     // A plain-text layout measures its height in lines.
     lines = box->document()->documentLayout()->documentSize().height();
-    QTest::mouseClick(button(d, 2), Qt::LeftButton);
+    QTest::mouseClick(button(d, messageSecondButton), Qt::LeftButton);
   });
   askMessage(nullptr, "This message is far too long to stand on one line of the box, so it has to wrap onto more.",
              "Yes", "No", false);
@@ -120,12 +127,12 @@ TEST(MessageDialog, LongMessageWrapsAndButtonsStay) {
 
 // Controls stand at their template rectangles in dialog units.
 TEST(DialogTemplate, PlacesControlsInDialogUnits) {
-  TemplateDialog results(1046, nullptr);
+  TemplateDialog results(templateResults, nullptr);
   EXPECT_EQ(results.windowTitle(), QStringLiteral("Results"));
   EXPECT_EQ(results.size(), results.mapDialogRect(0, 0, 315, 400).size());
-  EXPECT_EQ(results.control(1)->geometry(), results.mapDialogRect(40, 330, 200, 30));
-  EXPECT_EQ(results.control(1025)->geometry(), results.mapDialogRect(5, 20, 300, 300));
-  EXPECT_TRUE(qobject_cast<QPushButton*>(results.control(1))->isDefault());
+  EXPECT_EQ(results.control(controlOk)->geometry(), results.mapDialogRect(40, 330, 200, 30));
+  EXPECT_EQ(results.control(resultsLog)->geometry(), results.mapDialogRect(5, 20, 300, 300));
+  EXPECT_TRUE(qobject_cast<QPushButton*>(results.control(controlOk))->isDefault());
   // One horizontal unit is a quarter of the average character width.
   EXPECT_EQ(results.mapDialogRect(4, 8, 0, 0).topLeft(), QPoint(results.baseX(), results.baseY()));
   EXPECT_GT(results.baseX(), 2);

@@ -40,13 +40,13 @@ void ProgramTest::TearDown() {
   resetProgramState();
 }
 
-bool ProgramTest::start(int welcomeAnswer) {
+bool ProgramTest::start(WelcomeAnswer welcomeAnswer) {
   bool welcomeSeen = false;
   Answerer welcome(
       activeModal,
       [&](QWidget* dialog) {
         welcomeSeen = true;
-        QPushButton* b = dialog->findChild<QPushButton*>(QString::number(welcomeAnswer == 2 ? 2 : 1));
+        QPushButton* b = dialog->findChild<QPushButton*>(QString::number(welcomeAnswer == welcomeReadMe ? welcomeReadMe : welcomeStart));
         QTest::mouseClick(b, Qt::LeftButton);
       },
       10000);
@@ -59,7 +59,7 @@ bool ProgramTest::start(int welcomeAnswer) {
   if (started) {
     EXPECT_TRUE(waitUntil([] { return workerWaits.load() > 0; })) << "the worker did not start";
   }
-  if (welcomeAnswer == 0) {
+  if (welcomeAnswer == noWelcome) {
     EXPECT_FALSE(welcomeSeen) << "a welcome was shown on a later start";
   } else {
     EXPECT_TRUE(welcomeSeen);
@@ -90,7 +90,7 @@ qint64 ProgramTest::fileSize(const char* name) const {
 }
 
 std::string ProgramTest::text(const char* field) {
-  std::lock_guard<std::mutex> g(state.drillTextLock);
+  std::lock_guard g(state.drillTextLock);
   if (!std::strcmp(field, "problem")) return state.problemText;
   if (!std::strcmp(field, "answer")) return state.answerText;
   if (!std::strcmp(field, "feedback")) return state.feedbackText;

@@ -17,6 +17,7 @@
 #include "shell/app/commands.h"
 #include "shell/app/drill_screen.h"
 #include "shell/app/main_window.h"
+#include "shell/dialogs/control_ids.h"
 #include "helpers.h"
 #include "store/folders.h"
 #include "state/state.h"
@@ -42,14 +43,22 @@ inline bool waitUntil(const std::function<bool()>& done, int deadlineMs = 15000)
   return true;
 }
 
+// How start() answers the first-run welcome: by one of its buttons, or it
+// expects none.
+enum WelcomeAnswer : int {
+  noWelcome = 0,
+  welcomeStart = messageFirstButton,
+  welcomeReadMe = messageSecondButton,
+};
+
 class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
 
   // startUp with the first-run welcome answered by button `welcomeAnswer`
-  // (0: no welcome expected; one that shows anyway fails the test).
-  bool start(int welcomeAnswer);
+  // (noWelcome: none expected; one that shows anyway fails the test).
+  bool start(WelcomeAnswer welcomeAnswer);
   // The exit command without confirmation, then shutDown.
   void exitProgram();
   // Ends the program whatever state it is in (used by TearDown).

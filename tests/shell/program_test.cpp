@@ -55,12 +55,12 @@ struct NoDialog {
   bool seen = false;
   Answerer guard{activeModal, [this](QWidget* d) {
                    seen = true;
-                   if (auto* b = d->findChild<QPushButton*>(QStringLiteral("1"))) QTest::mouseClick(b, Qt::LeftButton);
+                   if (auto* b = d->findChild<QPushButton*>(QString::number(messageFirstButton))) QTest::mouseClick(b, Qt::LeftButton);
                  }};
 };
 
 TEST_F(ProgramTest, FirstStartInAnEmptyFolderMakesFiveUsersAndSavesBothStores) {
-  ASSERT_TRUE(start(1));
+  ASSERT_TRUE(start(welcomeStart));
   EXPECT_TRUE(urls_.urls.isEmpty()) << "\"Start\" opens nothing";
 
   EXPECT_EQ(window()->windowTitle(), QStringLiteral("Tallyfox 1.0"));
@@ -89,7 +89,7 @@ TEST_F(ProgramTest, FirstStartInAnEmptyFolderMakesFiveUsersAndSavesBothStores) {
 }
 
 TEST_F(ProgramTest, WelcomeSecondButtonHelpAndF1OpenTheReadMe) {
-  ASSERT_TRUE(start(2));
+  ASSERT_TRUE(start(welcomeReadMe));
   const QUrl readMe = QUrl::fromLocalFile(QString::fromStdString(programFile("ReadMe.htm")));
   ASSERT_EQ(urls_.urls.size(), 1);
   EXPECT_EQ(urls_.urls[0], readMe);
@@ -103,7 +103,7 @@ TEST_F(ProgramTest, WelcomeSecondButtonHelpAndF1OpenTheReadMe) {
 }
 
 TEST_F(ProgramTest, SecondStartRestoresSettingsAndPlacement) {
-  ASSERT_TRUE(start(1));
+  ASSERT_TRUE(start(welcomeStart));
   handleCommand(cmdModeFirst + 2);
   handleCommand(cmdLevelFirst + 3);
   handleCommand(cmdUserFirst + 2);
@@ -113,7 +113,7 @@ TEST_F(ProgramTest, SecondStartRestoresSettingsAndPlacement) {
   exitProgram();
 
   resetProgramState();
-  ASSERT_TRUE(start(0));
+  ASSERT_TRUE(start(noWelcome));
   EXPECT_EQ(settingGet(state.settings.mode), 2u);
   EXPECT_EQ(settingGet(state.settings.level), 3u);
   EXPECT_EQ(settingGet(state.settings.userRow), 2u);
@@ -126,7 +126,7 @@ TEST_F(ProgramTest, SecondStartRestoresSettingsAndPlacement) {
 }
 
 TEST_F(ProgramTest, PlacementOffEveryScreenMovesOntoThePrimaryScreen) {
-  ASSERT_TRUE(start(1));
+  ASSERT_TRUE(start(welcomeStart));
   exitProgram();
   // Move the saved frame far beyond any screen.
   QFile file(QString::fromStdString(programFile("dTallyfox.dat")));
@@ -145,7 +145,7 @@ TEST_F(ProgramTest, PlacementOffEveryScreenMovesOntoThePrimaryScreen) {
   file.close();
 
   resetProgramState();
-  ASSERT_TRUE(start(0));
+  ASSERT_TRUE(start(noWelcome));
   const QRect screenArea = QGuiApplication::primaryScreen()->geometry();
   EXPECT_TRUE(screenArea.contains(window()->frameGeometry().topLeft())) << "window at "
       << window()->frameGeometry().x() << "," << window()->frameGeometry().y();
@@ -165,7 +165,7 @@ TEST_F(ProgramTest, SecondInstanceEndsAtOnceWithoutTouchingAnything) {
 
 TEST_F(ProgramTest, SigtermEndsTheProgramAndSavesBothStores) {
   // Stores from a first run, so the copy below starts without a welcome.
-  ASSERT_TRUE(start(1));
+  ASSERT_TRUE(start(welcomeStart));
   exitProgram();
   EXPECT_EQ(fileSize("dTallyfox.dat Bak"), -1);
   const QString copy = QString::fromStdString(programFile("Tallyfox"));
@@ -187,12 +187,12 @@ TEST_F(ProgramTest, SigtermEndsTheProgramAndSavesBothStores) {
 }
 
 TEST_F(ProgramTest, SessionManagerCommitSavesAtOnceAndTheProgramRunsOn) {
-  ASSERT_TRUE(start(1));
+  ASSERT_TRUE(start(welcomeStart));
   commitDataRequested();
   EXPECT_EQ(fileSize("dTallyfox.dat"), 1008);
   EXPECT_EQ(fileSize("TALY.lbf Bak"), 16924);
   {
-    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    std::lock_guard g(state.userTableLock);
     EXPECT_TRUE(tableIsOpen(state.userTable)) << "answers after the save are still stored";
   }
   EXPECT_EQ(userNames().size(), 5u);
@@ -210,7 +210,7 @@ bool waitForReady() {
 }
 
 TEST_F(ProgramTest, FullDrillByKeysThroughTenAnswersToTheResultsDialog) {
-  ASSERT_TRUE(start(1));
+  ASSERT_TRUE(start(welcomeStart));
   for (int i = 0; i < 10; ++i) {
     ASSERT_TRUE(waitForReady()) << "answer " << i << ": drillState " << state.drillState.load() << ", verdict "
                                 << state.verdict.load();
@@ -237,7 +237,7 @@ TEST_F(ProgramTest, FullDrillByKeysThroughTenAnswersToTheResultsDialog) {
       EXPECT_EQ(text("answer"), "= " + digits);
       EXPECT_EQ(text("feedback"), "Correct!");
     }
-    EXPECT_NE(state.verdict.load(), 0u);
+    EXPECT_NE(state.verdict.load(), uint32_t(verdictNone));
   }
 
   ASSERT_TRUE(waitUntil([] { return shell.resultsDialog != nullptr && shell.resultsDialog->isVisible(); }))
@@ -248,7 +248,7 @@ TEST_F(ProgramTest, FullDrillByKeysThroughTenAnswersToTheResultsDialog) {
   EXPECT_EQ(results->windowModality(), Qt::NonModal);
   EXPECT_EQ(results->parentWidget(), nullptr);
   EXPECT_TRUE(window()->isEnabled()) << "the main window stays usable";
-  const QString log = results->control<QPlainTextEdit>(1025)->toPlainText();
+  const QString log = results->control<QPlainTextEdit>(resultsLog)->toPlainText();
   EXPECT_EQ(log.count(QStringLiteral("Correct!")), 9);
   EXPECT_EQ(log.count(QStringLiteral("Incorrect:")), 1);
   EXPECT_TRUE(log.contains(QStringLiteral("Session: 9 of 10 (90%)"))) << log.toStdString();
@@ -260,15 +260,15 @@ TEST_F(ProgramTest, FullDrillByKeysThroughTenAnswersToTheResultsDialog) {
       [this]() -> QWidget* { return !window()->isEnabled() ? shell.resultsDialog : nullptr; },
       [&](QWidget* d) {
         inertWhileWaiting = true;
-        QTest::mouseClick(static_cast<TemplateDialog*>(d)->control(1), Qt::LeftButton);
+        QTest::mouseClick(static_cast<TemplateDialog*>(d)->control(controlOk), Qt::LeftButton);
       });
   // The request then opens the User Details dialog, closed here with Cancel.
   Answerer closeDetails(
       []() -> QWidget* {
         QWidget* d = QApplication::activeModalWidget();
-        return d != nullptr && d->objectName() == QStringLiteral("1022") ? d : nullptr;
+        return d != nullptr && d->objectName() == QString::number(templateUserDetails) ? d : nullptr;
       },
-      [](QWidget* d) { QTest::mouseClick(static_cast<TemplateDialog*>(d)->control(2), Qt::LeftButton); });
+      [](QWidget* d) { QTest::mouseClick(static_cast<TemplateDialog*>(d)->control(controlCancel), Qt::LeftButton); });
   handleCommand(cmdEditUser);
   EXPECT_TRUE(inertWhileWaiting);
   EXPECT_TRUE(window()->isEnabled());
@@ -277,7 +277,7 @@ TEST_F(ProgramTest, FullDrillByKeysThroughTenAnswersToTheResultsDialog) {
   EXPECT_EQ(shell.resultsDialog, nullptr);
 
   {
-    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    std::lock_guard g(state.userTableLock);
     TableGetCell(state.userTable, 0, statisticsColumn(0, 0));
     EXPECT_EQ(state.userTable.cellValue, (9u << 16) | 10u) << "10 answers, 9 correct";
   }
@@ -285,7 +285,7 @@ TEST_F(ProgramTest, FullDrillByKeysThroughTenAnswersToTheResultsDialog) {
 }
 
 TEST_F(ProgramTest, KeysHaveNoDrillEffectWhileTheMailboxHoldsARequest) {
-  ASSERT_TRUE(start(1));
+  ASSERT_TRUE(start(welcomeStart));
   state.verdict.store(requestDialogOpen);  // the worker leaves this value alone
   QTest::keyClick(screen(), Qt::Key_Return);
   EXPECT_EQ(state.drillState.load(), drillReady);
@@ -296,7 +296,7 @@ TEST_F(ProgramTest, KeysHaveNoDrillEffectWhileTheMailboxHoldsARequest) {
 }
 
 TEST_F(ProgramTest, ExitWhileTheResultsDialogIsOpenClosesItAndEnds) {
-  ASSERT_TRUE(start(1));
+  ASSERT_TRUE(start(welcomeStart));
   ASSERT_TRUE(waitForReady());
   QTest::mouseClick(screen(), Qt::LeftButton, {}, QPoint(300, 100));
   state.sessionAnswered.store(9);  // this answer is the session's tenth
@@ -312,7 +312,7 @@ TEST_F(ProgramTest, ExitWhileTheResultsDialogIsOpenClosesItAndEnds) {
 }
 
 TEST_F(ProgramTest, ResultsDialogClosesWithEscapeAndChangesNoUserData) {
-  ASSERT_TRUE(start(1));
+  ASSERT_TRUE(start(welcomeStart));
   ASSERT_TRUE(waitForReady());
   QTest::mouseClick(screen(), Qt::LeftButton, {}, QPoint(300, 100));
   state.sessionAnswered.store(9);
@@ -320,7 +320,7 @@ TEST_F(ProgramTest, ResultsDialogClosesWithEscapeAndChangesNoUserData) {
   ASSERT_TRUE(waitUntil([] { return shell.resultsDialog != nullptr; }));
   uint32_t before = 0;
   {
-    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    std::lock_guard g(state.userTableLock);
     TableGetCell(state.userTable, 0, statisticsColumn(0, 0));
     before = state.userTable.cellValue;
   }
@@ -330,7 +330,7 @@ TEST_F(ProgramTest, ResultsDialogClosesWithEscapeAndChangesNoUserData) {
   EXPECT_TRUE(waitUntil([] { return shell.resultsDialog == nullptr && state.mailboxFreeEvent.isSet(); }));
   EXPECT_EQ(text("problem"), "Ready?");
   {
-    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    std::lock_guard g(state.userTableLock);
     TableGetCell(state.userTable, 0, statisticsColumn(0, 0));
     EXPECT_EQ(state.userTable.cellValue, before);
   }
@@ -338,15 +338,15 @@ TEST_F(ProgramTest, ResultsDialogClosesWithEscapeAndChangesNoUserData) {
 }
 
 TEST_F(ProgramTest, ExitWithConfirmationAsksOnceAndNoKeepsRunning) {
-  ASSERT_TRUE(start(1));
+  ASSERT_TRUE(start(welcomeStart));
   settingSet(state.settings.confirmQuit, 1);
   QString question;
   {
     Answerer no(activeModal, [&](QWidget* d) {
-      question = d->findChild<QPlainTextEdit*>(QStringLiteral("1601"))->toPlainText();
-      EXPECT_EQ(d->findChild<QPushButton*>(QStringLiteral("1"))->text(), QStringLiteral("Yes, close please"));
-      EXPECT_EQ(d->findChild<QPushButton*>(QStringLiteral("2"))->text(), QStringLiteral("No, keep running"));
-      QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("2")), Qt::LeftButton);
+      question = d->findChild<QPlainTextEdit*>(QString::number(messageText))->toPlainText();
+      EXPECT_EQ(d->findChild<QPushButton*>(QString::number(messageFirstButton))->text(), QStringLiteral("Yes, close please"));
+      EXPECT_EQ(d->findChild<QPushButton*>(QString::number(messageSecondButton))->text(), QStringLiteral("No, keep running"));
+      QTest::mouseClick(d->findChild<QPushButton*>(QString::number(messageSecondButton)), Qt::LeftButton);
     });
     window()->close();  // the close box asks like Exit
     EXPECT_TRUE(waitUntil([&] { return no.answered(); }));
@@ -362,7 +362,7 @@ TEST_F(ProgramTest, ExitWithConfirmationAsksOnceAndNoKeepsRunning) {
   int questions = 0;
   Answerer yes(activeModal, [&](QWidget* d) {
     ++questions;
-    QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("1")), Qt::LeftButton);
+    QTest::mouseClick(d->findChild<QPushButton*>(QString::number(messageFirstButton)), Qt::LeftButton);
   });
   handleCommand(cmdExit);
   EXPECT_TRUE(waitUntil([] { return shell.windowDestroyed; }));
@@ -375,7 +375,7 @@ TEST_F(ProgramTest, ExitWithConfirmationAsksOnceAndNoKeepsRunning) {
 }
 
 TEST_F(ProgramTest, CloseWithoutConfirmationEndsAtOnce) {
-  ASSERT_TRUE(start(1));
+  ASSERT_TRUE(start(welcomeStart));
   NoDialog none;
   window()->close();
   EXPECT_TRUE(waitUntil([] { return shell.windowDestroyed; }));
@@ -462,7 +462,7 @@ class MenuTest : public ProgramTest {
 };
 
 TEST_F(MenuTest, ItemsCaptionsAndChecksFollowUserTypeAndLevel) {
-  ASSERT_TRUE(start(1));
+  ASSERT_TRUE(start(welcomeStart));
   auto items = openMenu();
   EXPECT_EQ(texts(items), (QStringList{"Edit Bram", "Add User", "-", "User", "Mode", "Level", "-", "Transparent",
                                        "On Top", "-", "Options...", "About", "Help", "Exit"}));
@@ -526,7 +526,7 @@ TEST_F(MenuTest, ItemsCaptionsAndChecksFollowUserTypeAndLevel) {
 }
 
 TEST_F(MenuTest, MKeyOpensTheMenuWithItsRightEdgeAtTheCursor) {
-  ASSERT_TRUE(start(1));
+  ASSERT_TRUE(start(welcomeStart));
   QCursor::setPos(QPoint(500, 300));
   const QPoint cursor = QCursor::pos();
   QRect geometry;
@@ -542,7 +542,7 @@ TEST_F(MenuTest, MKeyOpensTheMenuWithItsRightEdgeAtTheCursor) {
 }
 
 TEST_F(MenuTest, EveryUserCanBeChosen) {
-  ASSERT_TRUE(start(1));
+  ASSERT_TRUE(start(welcomeStart));
   for (uint32_t row : {4u, 0u, 3u}) {
     handleCommand(cmdUserFirst + row);
     EXPECT_EQ(settingGet(state.settings.userRow), row);

@@ -28,23 +28,18 @@
 #include "store/folders.h"
 #include "state/state.h"
 
-static bool workerRunning = false;
-// A termination signal that came before the main window existed (during
-// the first-run welcome, say): acted on once start-up is complete.
-static bool terminationPending = false;
-
 bool startUp() {
+  markGuiThread();
   installUrlOpener();
   installCoreHooks();
-  shell = ShellState{};
-  setExitUnderWay(false);
+  beginShellRun();
 
   locateFolders();
   if (!loadStorage()) return false;
 
   shell.mainWindow = new MainWindow();
   {
-    std::lock_guard<std::mutex> g(state.drillTextLock);
+    std::lock_guard g(state.drillTextLock);
     state.sessionLog.reset(new char[sessionLogCapacity]);
     state.sessionLog[0] = 0;
     state.sessionLogLength = 0;
@@ -53,16 +48,15 @@ bool startUp() {
   shell.mainWindow->restorePlacement();
   initMailbox();
   startSessionWorker();
-  workerRunning = true;
+  shell.workerRunning = true;
 
   installTerminationHandler(&endSessionBySignal);
-  if (terminationPending) {
-    terminationPending = false;
+  if (shell.terminationPending) {
+    shell.terminationPending = false;
     endSessionBySignal();
   }
-  static bool sessionHandlerInstalled = false;
-  if (!sessionHandlerInstalled) {
-    sessionHandlerInstalled = true;
+  if (!shell.sessionHandlerInstalled) {
+    shell.sessionHandlerInstalled = true;
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp,
                      [](QSessionManager&) { commitDataRequested(); });
   }
@@ -78,13 +72,13 @@ void runMessageLoop() {
 }
 
 void shutDown() {
-  if (workerRunning) {
+  if (shell.workerRunning) {
     joinSessionWorker();
-    workerRunning = false;
+    shell.workerRunning = false;
   }
   saveStorage();
   {
-    std::lock_guard<std::mutex> g(state.drillTextLock);
+    std::lock_guard g(state.drillTextLock);
     state.sessionLog.reset();
     state.sessionLogLength = 0;
   }
@@ -102,7 +96,7 @@ void endSessionBySignal() {
   }
   if (shell.windowDestroyed) return;
   if (shell.mainWindow == nullptr) {
-    terminationPending = true;
+    shell.terminationPending = true;
     return;
   }
   if (state.drillState.load() != drillExiting) beginExit();
@@ -113,7 +107,7 @@ void commitDataRequested() {
   // The session may go on after all: keep storing answers (unless the
   // program is ending anyway and the worker has closed the database).
   if (state.drillState.load() == drillExiting) return;
-  std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+  std::lock_guard g(state.userTableLock);
   if (!tableIsOpen(state.userTable) && state.userTable.path[0] != 0) {
     state.userTable.writable = 1;
     TableOpen(state.userTable);

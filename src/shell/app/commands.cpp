@@ -7,7 +7,7 @@
 #include <QEventLoop>
 #include <QMenu>
 
-#include <atomic>
+#include <cassert>
 
 #include "shell/app/main_window.h"
 #include "shell/dialogs/about_dialog.h"
@@ -22,11 +22,8 @@
 #include "store/folders.h"
 #include "state/state.h"
 
-ShellState shell;
-
-static std::atomic<bool> exitFlag{false};
-bool exitUnderWay() { return exitFlag.load(); }
-void setExitUnderWay(bool value) { exitFlag.store(value); }
+bool exitUnderWay() { return shell.exitUnderWay.load(); }
+void setExitUnderWay(bool value) { shell.exitUnderWay.store(value); }
 
 // A caption as QMenu shows it: "&" would otherwise mark a mnemonic.
 static QString menuCaption(const char* text) {
@@ -45,6 +42,7 @@ static QAction* addItem(QMenu& menu, const QString& caption, uint32_t id, bool c
 }
 
 void showContextMenu() {
+  assert(onGuiThread());
   MainWindow* window = shell.mainWindow;
   if (window == nullptr || shell.windowDestroyed) return;
   QMenu menu(window);
@@ -54,7 +52,7 @@ void showContextMenu() {
 
   const uint32_t userRow = settingGet(state.settings.userRow);
   {
-    std::lock_guard<std::recursive_mutex> g(state.userTableLock);
+    std::lock_guard g(state.userTableLock);
     for (int32_t row = firstUser(); row >= 0;) {
       TableGetCell(state.userTable, uint32_t(row), userColumnName);
       addItem(users, menuCaption(state.userTable.cellText), cmdUserFirst + uint32_t(row), true,
@@ -129,7 +127,48 @@ static void destroyMainWindow() {
   if (shell.mainLoop) shell.mainLoop->quit();
 }
 
+static void toggleTransparent(MainWindow* window) {
+  if (settingGet(state.settings.transparent) == 0) {
+    if (window) window->applyTransparency(settingGet(state.settings.alpha));
+    settingSet(state.settings.transparent, 1);
+  } else {
+    if (window) window->removeTransparency();
+    settingSet(state.settings.transparent, 0);
+  }
+}
+
+static void toggleOnTop(MainWindow* window) {
+  settingSet(state.settings.onTop, settingGet(state.settings.onTop) == 0 ? 1 : 0);
+  if (window) window->applyOnTop(settingGet(state.settings.onTop));
+}
+
+// The worker repeats this command on every pass until it is taken; only the
+// first one finds the request still waiting.
+static void openUserDetails(MainWindow* window) {
+  if (state.verdict.load() != requestEditUser && state.verdict.load() != requestAddUser) return;
+  if (exitUnderWay() || shell.windowDestroyed) return;
+  markUserDetailsOpen();
+  runDetailsDialog(window);
+  markUserDetailsClosed();
+}
+
+// The menu's lists: a range, a problem type or a user, each a block of ids.
+static void chooseFromList(uint32_t id) {
+  if (id >= cmdLevelFirst && id < cmdLevelFirst + levelCount) {
+    settingSet(state.settings.level, id - cmdLevelFirst);
+    resetDrill();
+  } else if (id >= cmdModeFirst && id < cmdModeFirst + modeCount) {
+    settingSet(state.settings.mode, id - cmdModeFirst);
+    resetDrill();
+  } else if (id >= cmdUserFirst) {
+    settingSet(state.settings.userRow, id - cmdUserFirst);
+    loadCurrentUser();
+    resetDrill();
+  }
+}
+
 void handleCommand(uint32_t id) {
+  assert(onGuiThread());
   MainWindow* window = shell.mainWindow;
   switch (id) {
     case cmdHelp:
@@ -148,17 +187,10 @@ void handleCommand(uint32_t id) {
       destroyMainWindow();
       return;
     case cmdToggleTransparent:
-      if (settingGet(state.settings.transparent) == 0) {
-        if (window) window->applyTransparency(settingGet(state.settings.alpha));
-        settingSet(state.settings.transparent, 1);
-      } else {
-        if (window) window->removeTransparency();
-        settingSet(state.settings.transparent, 0);
-      }
+      toggleTransparent(window);
       return;
     case cmdToggleOnTop:
-      settingSet(state.settings.onTop, settingGet(state.settings.onTop) == 0 ? 1 : 0);
-      if (window) window->applyOnTop(settingGet(state.settings.onTop));
+      toggleOnTop(window);
       return;
     case cmdAddUser:
       postRequest(requestAddUser);
@@ -167,26 +199,10 @@ void handleCommand(uint32_t id) {
       postEditUserRequest();
       return;
     case cmdOpenUserDetails:
-      // The worker repeats this command on every pass until it is taken;
-      // only the first one finds the request still waiting.
-      if (state.verdict.load() != requestEditUser && state.verdict.load() != requestAddUser) return;
-      if (exitUnderWay() || shell.windowDestroyed) return;
-      markUserDetailsOpen();
-      runDetailsDialog(window);
-      markUserDetailsClosed();
+      openUserDetails(window);
       return;
     default:
-      break;
-  }
-  if (id >= cmdLevelFirst && id < cmdLevelFirst + levelCount) {
-    settingSet(state.settings.level, id - cmdLevelFirst);
-    resetDrill();
-  } else if (id >= cmdModeFirst && id < cmdModeFirst + modeCount) {
-    settingSet(state.settings.mode, id - cmdModeFirst);
-    resetDrill();
-  } else if (id >= cmdUserFirst) {
-    settingSet(state.settings.userRow, id - cmdUserFirst);
-    loadCurrentUser();
-    resetDrill();
+      chooseFromList(id);
+      return;
   }
 }

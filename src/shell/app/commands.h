@@ -7,21 +7,8 @@
 #pragma once
 #include <cstdint>
 
+#include "shell/app/shell_state.h"
 #include "state/commands.h"
-
-class MainWindow;
-class QEventLoop;
-class TemplateDialog;
-
-// The shell's own state: the windows and the exit protocol. GUI thread only,
-// except exitUnderWay, which the worker's hooks read.
-struct ShellState {
-  MainWindow* mainWindow = nullptr;
-  TemplateDialog* resultsDialog = nullptr;  // the open Results dialog, or null
-  QEventLoop* mainLoop = nullptr;           // the program's message loop, when it runs
-  bool windowDestroyed = false;             // cmdDestroyWindow has run
-};
-extern ShellState shell;
 
 // Set when the user has confirmed an exit (or the system ends the session);
 // from then on a Results dialog is not opened.

@@ -10,8 +10,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include <atomic>
-#include <semaphore>
+#include <cassert>
 
 #include "shell/app/application.h"
 #include "shell/app/commands.h"
@@ -21,8 +20,6 @@
 #include "shell/dialogs/dialog_template.h"
 #include "shell/dialogs/message_dialog.h"
 #include "state/state.h"
-
-static std::binary_semaphore resultsClosed{0};
 
 static void queueOnGuiThread(std::function<void()> call) {
   QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(call), Qt::QueuedConnection);
@@ -34,15 +31,15 @@ static void hookRequestRepaint() {
   });
 }
 
-// Commands carry the run they were posted in: one that is still queued when
-// its run has ended (the worker's last cmdDestroyWindow) is dropped rather
-// than acted on by a later run in the same process (tests run many).
-static std::atomic<uint32_t> currentRun{0};
+// Commands carry the run they were posted in (shell.currentRun): one that is
+// still queued when its run has ended (the worker's last cmdDestroyWindow) is
+// dropped rather than acted on by a later run in the same process (tests run
+// many).
 
 static void hookPostCommand(uint32_t id) {
-  const uint32_t run = currentRun.load();
+  const uint32_t run = shell.currentRun.load();
   queueOnGuiThread([id, run] {
-    if (run == currentRun.load()) handleCommand(id);
+    if (run == shell.currentRun.load()) handleCommand(id);
   });
 }
 
@@ -54,14 +51,14 @@ static void openResultsDialog() {
   TemplateDialog* dialog = nullptr;
   if (!exitUnderWay() && !shell.windowDestroyed) dialog = createDetailsDialog(nullptr);
   if (dialog == nullptr) {
-    resultsClosed.release();
+    shell.resultsClosed.release();
     return;
   }
   shell.resultsDialog = dialog;
   QObject::connect(dialog, &QDialog::finished, dialog, [dialog] {
     if (shell.resultsDialog == dialog) shell.resultsDialog = nullptr;
     dialog->deleteLater();
-    resultsClosed.release();
+    shell.resultsClosed.release();
   });
   dialog->setWindowModality(Qt::NonModal);
   dialog->show();
@@ -71,9 +68,10 @@ static void openResultsDialog() {
 
 // Worker thread: returns once the dialog has closed.
 static void hookRunResultsDialog() {
+  assert(offGuiThread());  // on the GUI thread the wait below would never end
   if (exitUnderWay()) return;
   queueOnGuiThread(&openResultsDialog);
-  resultsClosed.acquire();
+  shell.resultsClosed.acquire();
 }
 
 static int32_t hookAskWelcome() {
@@ -83,6 +81,7 @@ static int32_t hookAskWelcome() {
 // GUI thread: waits for the mailbox in a local loop with the main window's
 // input off, so a Results dialog on screen can still be answered.
 static void hookWaitForMailbox() {
+  assert(onGuiThread());
   if (state.mailboxFreeEvent.isSet()) return;
   QWidget* window = shell.mainWindow;
   const bool wasEnabled = window != nullptr && window->isEnabled();
@@ -99,7 +98,7 @@ static void hookWaitForMailbox() {
 }
 
 void installCoreHooks() {
-  currentRun.fetch_add(1);
+  shell.currentRun.fetch_add(1);
   state.hooks.requestRepaint = &hookRequestRepaint;
   state.hooks.postCommand = &hookPostCommand;
   state.hooks.openContextMenu = &hookOpenContextMenu;

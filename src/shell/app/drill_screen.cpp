@@ -37,7 +37,7 @@ struct ScreenTexts {
 };
 
 static void takeTexts(ScreenTexts& t) {
-  std::lock_guard<std::mutex> g(state.drillTextLock);
+  std::lock_guard g(state.drillTextLock);
   copyBytes(state.problemText, t.problem, sizeof t.problem);
   copyBytes(state.answerText, t.answer, sizeof t.answer);
   copyBytes(state.feedbackText, t.feedback, sizeof t.feedback);

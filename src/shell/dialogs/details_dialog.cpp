@@ -37,7 +37,7 @@ static std::string fromDisplay(QString text) {
 // The Results dialog's text: the whole session log, copied under the drill
 // text lock so that the worker's writer never overlaps the copy.
 static QString sessionLogText() {
-  std::lock_guard<std::mutex> g(state.drillTextLock);
+  std::lock_guard g(state.drillTextLock);
   if (!state.sessionLog) return QString();
   return QString::fromUtf8(state.sessionLog.get(), static_cast<qsizetype>(state.sessionLogLength));
 }

@@ -65,6 +65,175 @@ static bool hasStyle(const QJsonObject& item, const char* flag) {
   return item.value(QStringLiteral("style")).toArray().contains(QString::fromLatin1(flag));
 }
 
+// The window's frame: title only, with a close box and topmost where the
+// template's style says so.
+static Qt::WindowFlags templateWindowFlags(const QJsonObject& t) {
+  Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (hasStyle(t, "sysmenu")) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (hasStyle(t, "topmost")) flags |= Qt::WindowStaysOnTopHint;
+  return flags;
+}
+
+// "MS Sans Serif" stands for the dialog face; Liberation Sans is the
+// metric twin of Arial that every installation of the program carries.
+static QFont templateFont(const QJsonObject& t) {
+  QString family = t.value(QStringLiteral("font")).toString(QStringLiteral("MS Sans Serif"));
+  if (family == QLatin1String("MS Sans Serif")) family = QStringLiteral("Liberation Sans");
+  return QFont(family, t.value(QStringLiteral("points")).toInt(8));
+}
+
+// The dialog base units of a font (x: horizontal, y: vertical).
+static QPoint dialogBaseUnits(const QFont& font) {
+  QFontMetrics metrics(font);
+  // The average width of the 52 Latin letters, rounded, as the platform
+  // that first defined dialog units measures it.
+  int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  return QPoint(std::max(1, (letters / 26 + 1) / 2), std::max(1, metrics.height()));
+}
+
+// ---- Controls, one kind each ------------------------------------------------
+
+static QWidget* makeButton(TemplateDialog& dialog, const QJsonObject& item, const QString& text, int id) {
+  auto* button = new QPushButton(text, &dialog);
+  button->setDefault(hasStyle(item, "default"));
+  button->setAutoDefault(true);
+  QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, id] {
+    if (dialog.onCommand) dialog.onCommand(id);
+  });
+  return button;
+}
+
+static QWidget* makeLabel(TemplateDialog& dialog, const QJsonObject& item, const QString& text) {
+  auto* label = new QLabel(text, &dialog);
+  label->setWordWrap(true);
+  label->setAlignment(hasStyle(item, "center") ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
+  return label;
+}
+
+// The program icon `text` names, as large as the rectangle's shorter side.
+static QWidget* makeIcon(TemplateDialog& dialog, const QJsonArray& r, const QString& text) {
+  auto* label = new QLabel(&dialog);
+  QRect box = dialog.mapDialogRect(0, 0, r.at(2).toInt(), r.at(3).toInt());
+  int side = std::min(box.width(), box.height());
+  label->setPixmap(programIcon(text.toInt()).pixmap(side, side));
+  return label;
+}
+
+static QWidget* makeMultilineEdit(TemplateDialog& dialog, const QJsonObject& item, const QString& text) {
+  auto* edit = new QPlainTextEdit(text, &dialog);
+  edit->setReadOnly(hasStyle(item, "readonly"));
+  edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  edit->setVerticalScrollBarPolicy(hasStyle(item, "vscroll") ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  edit->setTabChangesFocus(true);
+  edit->installEventFilter(&dialog);
+  if (hasStyle(item, "noborder")) {
+    edit->setFrameShape(QFrame::NoFrame);
+    edit->setBackgroundRole(QPalette::Window);
+    edit->viewport()->setAutoFillBackground(false);
+    edit->document()->setDocumentMargin(0);
+  }
+  return edit;
+}
+
+static QWidget* makeLineEdit(TemplateDialog& dialog, const QJsonObject& item, const QString& text) {
+  auto* edit = new QLineEdit(text, &dialog);
+  edit->setReadOnly(hasStyle(item, "readonly"));
+  edit->setFrame(!hasStyle(item, "noborder"));
+  if (hasStyle(item, "number"))
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+  return edit;
+}
+
+static QWidget* makeCombo(TemplateDialog& dialog, const QJsonObject& item) {
+  auto* combo = new QComboBox(&dialog);
+  combo->setEditable(hasStyle(item, "editable"));
+  combo->setInsertPolicy(QComboBox::NoInsert);
+  return combo;
+}
+
+// The widget of one template control (not an up-down), or null for a kind
+// this layer doesn't know.
+static QWidget* makeControl(TemplateDialog& dialog, const QJsonObject& item) {
+  const QString kind = item.value(QStringLiteral("kind")).toString();
+  const QString text = item.value(QStringLiteral("text")).toString();
+  if (kind == QLatin1String("button")) return makeButton(dialog, item, text, item.value(QStringLiteral("id")).toInt());
+  if (kind == QLatin1String("static")) return makeLabel(dialog, item, text);
+  if (kind == QLatin1String("icon")) return makeIcon(dialog, item.value(QStringLiteral("rect")).toArray(), text);
+  if (kind == QLatin1String("edit") && hasStyle(item, "multiline")) return makeMultilineEdit(dialog, item, text);
+  if (kind == QLatin1String("edit")) return makeLineEdit(dialog, item, text);
+  if (kind == QLatin1String("combo")) return makeCombo(dialog, item);
+  if (kind == QLatin1String("checkbox")) return new QCheckBox(text, &dialog);
+  return nullptr;
+}
+
+// Where a control stands: its template rectangle in dialog units. A
+// drop-down's template height is that of its open list; the closed box
+// keeps its own height.
+static QRect controlRect(const TemplateDialog& dialog, const QJsonObject& item) {
+  const QJsonArray r = item.value(QStringLiteral("rect")).toArray();
+  const bool combo = item.value(QStringLiteral("kind")).toString() == QLatin1String("combo");
+  return dialog.mapDialogRect(r.at(0).toInt(), r.at(1).toInt(), r.at(2).toInt(), combo ? 12 : r.at(3).toInt());
+}
+
+// Labels and icons never take the focus; other controls do unless the
+// template says "notabstop".
+static bool isTabStop(const QJsonObject& item) {
+  const QString kind = item.value(QStringLiteral("kind")).toString();
+  return kind != QLatin1String("static") && kind != QLatin1String("icon") && !hasStyle(item, "notabstop");
+}
+
+// An up-down pairs with the edit before it and stands at that edit's right
+// edge, whatever the template's own rectangle says; the edit narrows by its
+// width.
+static QWidget* attachUpDown(TemplateDialog& dialog, QLineEdit& buddy, const QJsonObject& item) {
+  auto* upDown = new UpDownControl(&buddy, &dialog);
+  const QRect b = buddy.geometry();
+  const int width = dialog.mapDialogRect(0, 0, item.value(QStringLiteral("rect")).toArray().at(2).toInt(), 0).width();
+  buddy.setGeometry(b.x(), b.y(), std::max(1, b.width() - width), b.height());
+  upDown->setObjectName(QString::number(item.value(QStringLiteral("id")).toInt()));
+  upDown->setGeometry(b.x() + b.width() - width, b.y(), width, b.height());
+  upDown->setFocusPolicy(Qt::NoFocus);
+  return upDown;
+}
+
+// The tab order follows the template's order of the tab stops; the first
+// one takes the focus.
+struct TabChain {
+  QWidget* first = nullptr;
+  QWidget* last = nullptr;
+  void add(QWidget* widget, bool tabStop) {
+    if (!tabStop) {
+      widget->setFocusPolicy(Qt::NoFocus);
+      return;
+    }
+    widget->setFocusPolicy(Qt::StrongFocus);
+    if (last) QWidget::setTabOrder(last, widget);
+    else first = widget;
+    last = widget;
+  }
+};
+
+// Makes the template's controls in order, each named by its id.
+static void buildControls(TemplateDialog& dialog, const QJsonArray& controls) {
+  TabChain tabs;
+  QWidget* previous = nullptr;  // the control before this one in the template
+  for (const QJsonValue& value : controls) {
+    const QJsonObject item = value.toObject();
+    if (item.value(QStringLiteral("kind")).toString() == QLatin1String("updown")) {
+      if (auto* buddy = qobject_cast<QLineEdit*>(previous)) previous = attachUpDown(dialog, *buddy, item);
+      continue;
+    }
+    QWidget* widget = makeControl(dialog, item);
+    if (widget == nullptr) continue;
+    previous = widget;
+    widget->setObjectName(QString::number(item.value(QStringLiteral("id")).toInt()));
+    widget->setGeometry(controlRect(dialog, item));
+    tabs.add(widget, isTabStop(item));
+  }
+  if (tabs.first) tabs.first->setFocus(Qt::OtherFocusReason);
+}
+
 TemplateDialog::TemplateDialog(int templateId, QWidget* owner) : QDialog(owner) {
   const QJsonObject t = templates().value(QString::number(templateId)).toObject();
   setObjectName(QString::number(templateId));
@@ -72,125 +241,17 @@ TemplateDialog::TemplateDialog(int templateId, QWidget* owner) : QDialog(owner) 
   setWindowIcon(programIcon());
   escapeCommand_ = t.value(QStringLiteral("escape")).toInt();
   closeBox_ = hasStyle(t, "sysmenu");
+  setWindowFlags(templateWindowFlags(t));
 
-  Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  if (closeBox_) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-  if (hasStyle(t, "topmost")) flags |= Qt::WindowStaysOnTopHint;
-  setWindowFlags(flags);
-
-  // "MS Sans Serif" stands for the dialog face; Liberation Sans is the
-  // metric twin of Arial that every installation of the program carries.
-  QString family = t.value(QStringLiteral("font")).toString(QStringLiteral("MS Sans Serif"));
-  if (family == QLatin1String("MS Sans Serif")) family = QStringLiteral("Liberation Sans");
-  QFont dialogFont(family, t.value(QStringLiteral("points")).toInt(8));
+  const QFont dialogFont = templateFont(t);
   setFont(dialogFont);
-  QFontMetrics metrics(dialogFont);
-  // The average width of the 52 Latin letters, rounded, as the platform
-  // that first defined dialog units measures it.
-  int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-  baseX_ = std::max(1, (letters / 26 + 1) / 2);
-  baseY_ = std::max(1, metrics.height());
-
+  const QPoint units = dialogBaseUnits(dialogFont);
+  baseX_ = units.x();
+  baseY_ = units.y();
   const QJsonArray size = t.value(QStringLiteral("size")).toArray();
   setFixedSize(mapDialogRect(0, 0, size.at(0).toInt(), size.at(1).toInt()).size());
 
-  QWidget* previousTabStop = nullptr;
-  QWidget* firstTabStop = nullptr;
-  QWidget* previous = nullptr;  // the control before this one in the template
-  for (const QJsonValue& value : t.value(QStringLiteral("controls")).toArray()) {
-    const QJsonObject item = value.toObject();
-    const QString kind = item.value(QStringLiteral("kind")).toString();
-    const QString text = item.value(QStringLiteral("text")).toString();
-    const QJsonArray r = item.value(QStringLiteral("rect")).toArray();
-    QWidget* widget = nullptr;
-    bool tabStop = !hasStyle(item, "notabstop");
-    int id = item.value(QStringLiteral("id")).toInt();
-
-    if (kind == QLatin1String("button")) {
-      auto* button = new QPushButton(text, this);
-      button->setDefault(hasStyle(item, "default"));
-      button->setAutoDefault(true);
-      connect(button, &QPushButton::clicked, this, [this, id] {
-        if (onCommand) onCommand(id);
-      });
-      widget = button;
-    } else if (kind == QLatin1String("static")) {
-      auto* label = new QLabel(text, this);
-      label->setWordWrap(true);
-      label->setAlignment(hasStyle(item, "center") ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
-      widget = label;
-      tabStop = false;
-    } else if (kind == QLatin1String("icon")) {
-      auto* label = new QLabel(this);
-      QRect box = mapDialogRect(0, 0, r.at(2).toInt(), r.at(3).toInt());
-      int side = std::min(box.width(), box.height());
-      label->setPixmap(programIcon(text.toInt()).pixmap(side, side));
-      widget = label;
-      tabStop = false;
-    } else if (kind == QLatin1String("edit") && hasStyle(item, "multiline")) {
-      auto* edit = new QPlainTextEdit(text, this);
-      edit->setReadOnly(hasStyle(item, "readonly"));
-      edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-      edit->setVerticalScrollBarPolicy(hasStyle(item, "vscroll") ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-      edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-      edit->setTabChangesFocus(true);
-      edit->installEventFilter(this);
-      if (hasStyle(item, "noborder")) {
-        edit->setFrameShape(QFrame::NoFrame);
-        edit->setBackgroundRole(QPalette::Window);
-        edit->viewport()->setAutoFillBackground(false);
-        edit->document()->setDocumentMargin(0);
-      }
-      widget = edit;
-    } else if (kind == QLatin1String("edit")) {
-      auto* edit = new QLineEdit(text, this);
-      edit->setReadOnly(hasStyle(item, "readonly"));
-      edit->setFrame(!hasStyle(item, "noborder"));
-      if (hasStyle(item, "number"))
-        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
-      widget = edit;
-    } else if (kind == QLatin1String("combo")) {
-      auto* combo = new QComboBox(this);
-      combo->setEditable(hasStyle(item, "editable"));
-      combo->setInsertPolicy(QComboBox::NoInsert);
-      widget = combo;
-      // A drop-down's template height is that of its open list; the closed
-      // box keeps its own height.
-      QRect box = mapDialogRect(r.at(0).toInt(), r.at(1).toInt(), r.at(2).toInt(), 12);
-      combo->setGeometry(box);
-    } else if (kind == QLatin1String("checkbox")) {
-      widget = new QCheckBox(text, this);
-    } else if (kind == QLatin1String("updown") && qobject_cast<QLineEdit*>(previous)) {
-      // Paired with the edit before it and placed at that edit's right edge,
-      // whatever the template's own rectangle says.
-      auto* buddy = static_cast<QLineEdit*>(previous);
-      auto* upDown = new UpDownControl(buddy, this);
-      const QRect b = buddy->geometry();
-      const int width = mapDialogRect(0, 0, r.at(2).toInt(), 0).width();
-      buddy->setGeometry(b.x(), b.y(), std::max(1, b.width() - width), b.height());
-      upDown->setObjectName(QString::number(id));
-      upDown->setGeometry(b.x() + b.width() - width, b.y(), width, b.height());
-      upDown->setFocusPolicy(Qt::NoFocus);
-      previous = upDown;
-      continue;
-    } else {
-      continue;  // a kind this layer doesn't know
-    }
-
-    previous = widget;
-    widget->setObjectName(QString::number(id));
-    if (kind != QLatin1String("combo"))
-      widget->setGeometry(mapDialogRect(r.at(0).toInt(), r.at(1).toInt(), r.at(2).toInt(), r.at(3).toInt()));
-    if (tabStop) {
-      widget->setFocusPolicy(Qt::StrongFocus);
-      if (previousTabStop) setTabOrder(previousTabStop, widget);
-      else firstTabStop = widget;
-      previousTabStop = widget;
-    } else {
-      widget->setFocusPolicy(Qt::NoFocus);
-    }
-  }
-  if (firstTabStop) firstTabStop->setFocus(Qt::OtherFocusReason);
+  buildControls(*this, t.value(QStringLiteral("controls")).toArray());
   centre();
 }
 
