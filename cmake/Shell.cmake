@@ -17,6 +17,7 @@ list(FILTER SHELL_SOURCES EXCLUDE REGEX "src/shell/app/main\\.cpp$")
 add_library(tallyfox_shell STATIC ${SHELL_SOURCES} res/tallyfox.qrc)
 target_include_directories(tallyfox_shell PUBLIC src)
 target_link_libraries(tallyfox_shell PUBLIC tallyfox_core Qt6::Widgets)
+include(cmake/Translations.cmake)
 
 # ---- The program. It lands at the top of the build tree with "ReadMe.htm"
 # and the marker "DefSet.txt" beside it, so a program run from a build tree

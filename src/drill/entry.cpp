@@ -67,10 +67,12 @@ void enterDigit(uint32_t digit) {
       uint32_t expected = state.expectedAnswer.load();
       if (value == expected) {
         bool slow = isSlow(state.problemTime.load(), settingGet(state.settings.level));
-        textCopy(slow ? "Correct... but slow" : "Correct!", state.feedbackText);
+        textFit(slow ? localText("Drill", "Correct... but slow") : localText("Drill", "Correct!"), state.feedbackText,
+                sizeof state.feedbackText - 1);
         verdict = verdictCorrect;
       } else if (typed >= digitCount(expected) + 2) {
-        textCopy("Incorrect: ", state.feedbackText);
+        textFit(localText("Drill", "Incorrect:"), state.feedbackText, sizeof state.feedbackText - 12);
+        textAppend(state.feedbackText, " ");
         textAppendUnsigned(state.feedbackText, expected);
         verdict = verdictIncorrect;
       }

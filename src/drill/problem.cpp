@@ -17,7 +17,8 @@
 #include "format/text.h"
 #include "state/state.h"
 
-const char* const modeNames[modeCount] = {"Add", "Sub", "Mul", "Div", "Mix", "Squ"};
+const char* const modeNames[modeCount] = {markText("Mode", "Add"), markText("Mode", "Sub"), markText("Mode", "Mul"),
+                                          markText("Mode", "Div"), markText("Mode", "Mix"), markText("Mode", "Squ")};
 
 static const RangeRow basicRanges[levelCount] = {
     {10, 0, "1-10"}, {8, 1, "2-9"}, {10, 10, "11-20"}, {20, 0, "1-20"},
@@ -37,7 +38,7 @@ const RangeRow& rangeRow(uint32_t mode, uint32_t level) {
 
 const char* rangeCaption(uint32_t mode, uint32_t level) { return rangeRow(mode, level).caption; }
 
-const char* modeName(uint32_t mode) { return modeNames[mode < modeCount ? mode : 0]; }
+const char* modeName(uint32_t mode) { return localText("Mode", modeNames[mode < modeCount ? mode : 0]); }
 
 // The fallback generator of the tick count, for when the kernel's source
 // fails: a middle-square step stirred with the low byte of the tick count.
@@ -66,6 +67,34 @@ uint32_t nextRandom(uint32_t n) {
   return r;
 }
 
+// The problem in words for a speech synthesiser: the pattern of the
+// operation in the user's language with %1 and %2 replaced by the numbers
+// in digits ("%1 plus %2" gives "7 plus 5"). out holds 300 bytes.
+static void spellProblem(const char* pattern, uint32_t first, uint32_t second, char* out) {
+  out[0] = 0;
+  uint32_t length = 0;
+  for (const char* p = pattern; *p != 0 && length < 200; ++p) {
+    if (p[0] == '%' && (p[1] == '1' || p[1] == '2')) {
+      out[length] = 0;
+      textAppendUnsigned(out, *++p == '1' ? first : second);
+      length = textLength(out);
+    } else {
+      out[length++] = *p;
+    }
+  }
+  out[length] = 0;
+}
+
+void spokenProblem(uint32_t operation, uint32_t first, uint32_t second, char* out) {
+  switch (operation) {
+    case spokenAdd: spellProblem(localText("Speech", "%1 plus %2"), first, second, out); return;
+    case spokenSubtract: spellProblem(localText("Speech", "%1 minus %2"), first, second, out); return;
+    case spokenMultiply: spellProblem(localText("Speech", "%1 times %2"), first, second, out); return;
+    case spokenDivide: spellProblem(localText("Speech", "%1 divided by %2"), first, second, out); return;
+    default: spellProblem(localText("Speech", "%1 squared"), first, second, out); return;
+  }
+}
+
 // Draws an operand of the range, never equal to the one remembered.
 static uint32_t drawOperand(const RangeRow& range, std::atomic<uint32_t>& remembered) {
   uint32_t value;
@@ -81,12 +110,13 @@ void generateProblem() {
   uint32_t level = settingGet(state.settings.level);
   assert(mode < modeCount && level < levelCount);  // loadStorage and the commands keep them so
   const RangeRow& range = rangeRow(mode, level);
-  char text[300] = "";
+  char text[300] = "", spoken[300] = "";
   uint32_t expected;
 
   if (mode == modeSquares) {
     uint32_t a = drawOperand(range, state.firstOperand);
     textAppendUnsigned(text, a);
+    spokenProblem(spokenSquare, a, 0, spoken);
     expected = a * a;
   } else {
     uint32_t a = drawOperand(range, state.firstOperand);
@@ -99,24 +129,28 @@ void generateProblem() {
         textAppendUnsigned(text, a);
         textAppend(text, " + ");
         textAppendUnsigned(text, b);
+        spokenProblem(spokenAdd, a, b, spoken);
         expected = a + b;
         break;
       case 1:
         textAppendUnsigned(text, a + b);
         textAppend(text, " - ");
         textAppendUnsigned(text, a);
+        spokenProblem(spokenSubtract, a + b, a, spoken);
         expected = b;
         break;
       case 2:
         textAppendUnsigned(text, a);
         textAppend(text, " X ");
         textAppendUnsigned(text, b);
+        spokenProblem(spokenMultiply, a, b, spoken);
         expected = a * b;
         break;
       default:
         textAppendUnsigned(text, a * b);
         textAppend(text, settingGet(state.settings.divisionSymbol) != 0 ? " / " : " : ");
         textAppendUnsigned(text, b);
+        spokenProblem(spokenDivide, a * b, b, spoken);
         expected = a;
         break;
     }
@@ -126,6 +160,7 @@ void generateProblem() {
   {
     std::lock_guard g(state.drillTextLock);
     textCopy(text, state.problemText);
+    textCopy(spoken, state.spokenProblem);
     textCopy("= ", state.answerText);
     state.expectedAnswer.store(expected);
     state.problemTime.store(0);

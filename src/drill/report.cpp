@@ -27,12 +27,20 @@ static const uint8_t pointsTable[modeCount * 9] = {
     5, 25, 30, 40, 50, 95, 99, 0, 0,  // Squ
 };
 
+// Appends a word of the user's language, cut to maxBytes: the callers'
+// buffers are sized for the English words and a few bytes more.
+static void appendWord(char* out, const char* word, uint32_t maxBytes) {
+  textFit(word, out + textLength(out), maxBytes);
+}
+
 uint32_t formatScore(uint32_t correct, uint32_t answered, char* out) {
   // 64-bit product: C * 100 must not wrap for large counts.
   uint32_t percent = answered == 0 ? 100 : static_cast<uint32_t>(uint64_t{correct} * 100 / answered);
   out[0] = 0;
   textAppendUnsigned(out, correct);
-  textAppend(out, " of ");
+  textAppend(out, " ");
+  appendWord(out, localText("Score", "of"), 8);
+  textAppend(out, " ");
   textAppendUnsigned(out, answered);
   textAppend(out, " (");
   textAppendUnsigned(out, percent);
@@ -47,27 +55,34 @@ void formatSeconds(uint32_t ms, char* out) {
   char fraction[] = {'.', static_cast<char>('0' + rest / 100), static_cast<char>('0' + rest / 10 % 10),
                      static_cast<char>('0' + rest % 10), 0};
   textAppend(out, fraction);
-  textAppend(out, " Scs");
+  textAppend(out, " ");
+  appendWord(out, localText("Time", "Scs"), 8);
 }
 
 void formatDuration(uint32_t ms, char* out, bool shortForm) {
   uint32_t s = ms / 1000;
   const uint32_t values[4] = {s / 86400, s % 86400 / 3600, s % 3600 / 60, s % 60};
-  static const char* const suffixes[4] = {" Dys", " Hrs", " Mns", " Scs"};
+  static const char* const suffixes[4] = {markText("Time", "Dys"), markText("Time", "Hrs"), markText("Time", "Mns"),
+                                          markText("Time", "Scs")};
   out[0] = 0;
   int written = 0;
   for (int unit = 0; unit < 4; unit++) {
     if (values[unit] == 0) continue;
     if (written > 0) textAppend(out, ", ");
     textAppendUnsigned(out, values[unit]);
-    textAppend(out, suffixes[unit]);
+    textAppend(out, " ");
+    appendWord(out, localText("Time", suffixes[unit]), 8);
     if (++written == 2 && shortForm) break;
   }
 }
 
 void padText(char* text, uint32_t width) {
   uint32_t length = textLength(text);
-  while (length < width) text[length++] = ' ';
+  // Width in characters: the continuation bytes of UTF-8 take no column.
+  uint32_t columns = 0;
+  for (uint32_t i = 0; i < length; i++)
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) columns++;
+  while (columns++ < width) text[length++] = ' ';
   text[length] = 0;
 }
 
@@ -99,12 +114,13 @@ uint32_t modeReport(uint32_t mode, const char* name, char* out, uint32_t row) {
     textAppendUnsigned(out, percent);
     textAppend(out, "%) ");
     if (answered <= 10) {
-      textAppend(out, "Not enough data");
+      textAppend(out, localText("Report", "Not enough data"));
     } else {
       uint32_t full = pointsTable[mode * 9 + level];
       uint32_t x = percent == 0 ? 0 : percent + 15 >= 100 ? full : (percent + 15) * full / 100;
       textAppendUnsigned(out, x);
-      textAppend(out, " points");
+      textAppend(out, " ");
+      textAppend(out, localText("Report", "points"));
       points += x;
     }
     textAppend(out, "\r\n");
@@ -116,11 +132,13 @@ uint32_t modeReport(uint32_t mode, const char* name, char* out, uint32_t row) {
 // The report is at most 18 + 6 * (7 * 70 + 2) + 16 bytes, far below
 // resultsReportCapacity, so the appends above cannot overrun the buffer.
 uint32_t buildResultsReport(uint32_t row, char* out) {
-  textCopy("Results Report\r\n\r\n", out);
+  textCopy(localText("Report", "Results Report"), out);
+  textAppend(out, "\r\n\r\n");
   uint32_t total = 0;
   for (uint32_t mode = 0; mode < modeCount; mode++) total += modeReport(mode, modeName(mode), out, row);
   textAppendUnsigned(out, total);
-  textAppend(out, " points");
+  textAppend(out, " ");
+  textAppend(out, localText("Report", "points"));
   return total;
 }
 
@@ -131,9 +149,15 @@ void levelAndGrade(char* out, uint32_t total) {
   uint32_t band = 6;
   while (total < starts[band]) band--;
   uint32_t g = static_cast<uint32_t>(uint64_t{total - starts[band]} * 100 / widths[band]);
-  const char* grade = g < 20 ? "D Grade" : g < 50 ? "C Grade" : g < 75 ? "B Grade" : g < 97 ? "A Grade" : "A+ Grade";
-  textCopy("Level ", out);
+  const char* grade = g < 20   ? localText("Report", "D Grade")
+                      : g < 50 ? localText("Report", "C Grade")
+                      : g < 75 ? localText("Report", "B Grade")
+                      : g < 97 ? localText("Report", "A Grade")
+                               : localText("Report", "A+ Grade");
+  out[0] = 0;
+  appendWord(out, localText("Report", "Level"), 12);
+  textAppend(out, " ");
   textAppendUnsigned(out, band);
   textAppend(out, ", ");
-  textAppend(out, grade);
+  appendWord(out, grade, 12);
 }

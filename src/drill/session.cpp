@@ -165,6 +165,8 @@ static void logAppend(const char* text) {
 // One answer line, three columns padded with blanks (never cut):
 //   "<problem> = <digits> "                 padded to 25
 //   "Correct! " | "Correct... but slow " | "Incorrect:  <answer> "   padded to 25
+//   (the verdicts in the user's language; "Incorrect:" is followed by a
+//   blank and then the blank before the answer)
 //   "<s>.<mmm> Scs"                         padded to 15
 //   "\r\n"
 // Caller holds drillTextLock. The first column is at most 299 + 3 + 61 + 1
@@ -179,9 +181,9 @@ static void logAnswerLine(const char* verdictText, uint32_t expected, uint32_t t
   padText(column, 25);
   textCopy(column, line);
 
-  textCopy(verdictText, column);
+  textFit(verdictText, column, 300);
   if (expected != UINT32_MAX) {
-    textAppend(column, " ");
+    textAppend(column, "  ");
     textAppendUnsigned(column, expected);
   }
   textAppend(column, " ");
@@ -237,11 +239,11 @@ void recordAnswer(bool correct) {
     std::lock_guard g(state.drillTextLock);
     if (state.sessionLogLength < sessionLogLimit) {
       if (counted)
-        logAnswerLine("Correct!", UINT32_MAX, time);
+        logAnswerLine(localText("Drill", "Correct!"), UINT32_MAX, time);
       else if (correct)
-        logAnswerLine("Correct... but slow", UINT32_MAX, time);
+        logAnswerLine(localText("Drill", "Correct... but slow"), UINT32_MAX, time);
       else
-        logAnswerLine("Incorrect: ", state.expectedAnswer.load(), time);
+        logAnswerLine(localText("Drill", "Incorrect:"), state.expectedAnswer.load(), time);
     }
     textCopy(sessionScore, state.sessionScoreText);
     textCopy(lifetimeScore, state.lifetimeScoreText);
@@ -261,7 +263,8 @@ void startSessionLog() {
     state.feedbackText[0] = 0;
     if (state.sessionLog) state.sessionLog[0] = 0;
     state.sessionLogLength = 0;
-    logAppend("Mode: ");
+    logAppend(localText("Log", "Mode:"));
+    logAppend(" ");
     logAppend(state.modeCaption);
     logAppend("\r\n\r\n");
     formatScore(0, 0, state.sessionScoreText);
@@ -276,9 +279,10 @@ void resetDrill() {
   uint32_t mode = settingGet(state.settings.mode), level = settingGet(state.settings.level);
   {
     std::lock_guard g(state.drillTextLock);
-    textCopy("Ready?", state.problemText);
-    textCopy("Click screen to start", state.answerText);
-    textCopy(modeName(mode), state.modeCaption);
+    textFit(localText("Drill", "Ready?"), state.problemText, sizeof state.problemText - 1);
+    textCopy(state.problemText, state.spokenProblem);
+    textFit(localText("Drill", "Click screen to start"), state.answerText, sizeof state.answerText - 1);
+    textFit(modeName(mode), state.modeCaption, 40);
     textAppend(state.modeCaption, " ");
     textAppend(state.modeCaption, rangeCaption(mode, level));
   }
@@ -296,11 +300,17 @@ void finishSession() {
   formatSeconds(answered == 0 ? 0 : sessionTime / answered, average);
   {
     std::lock_guard g(state.drillTextLock);
-    logAppend("\r\nSession: ");
+    logAppend("\r\n");
+    logAppend(localText("Log", "Session:"));
+    logAppend(" ");
     logAppend(state.sessionScoreText);
-    logAppend("  Total Time: ");
+    logAppend("  ");
+    logAppend(localText("Log", "Total Time:"));
+    logAppend(" ");
     logAppend(duration);
-    logAppend("  Average Time: ");
+    logAppend("  ");
+    logAppend(localText("Log", "Average Time:"));
+    logAppend(" ");
     logAppend(average);
   }
   state.detailsTarget.store(detailsResults);

@@ -160,10 +160,12 @@ void aboutPageText(uint32_t page, char* out) {
   const uint32_t cap = aboutTextCapacity;
   out[0] = 0;
   if (page == aboutPageProgDirs) {
-    appendBounded(out, cap, "Location of program:\r\n");
+    appendBounded(out, cap, localText("About", "Location of program:"));
+    appendBounded(out, cap, "\r\n");
     appendBounded(out, cap, state.programFolder);
     appendBounded(out, cap, "\r\n\r\n");
-    appendBounded(out, cap, "Where program stores user data:\r\n");
+    appendBounded(out, cap, localText("About", "Where program stores user data:"));
+    appendBounded(out, cap, "\r\n");
     appendBounded(out, cap, state.dataFolder);
   } else {
     char description[systemDescriptionCapacity];

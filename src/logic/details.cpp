@@ -91,7 +91,7 @@ static bool newRow() {
   int32_t row = TableAddRow(users());
   if (row < 0) return false;
   state.detailsTarget.store(row);
-  writeText(static_cast<uint32_t>(row), userColumnName, "New User", detailsNameLimit);
+  writeText(static_cast<uint32_t>(row), userColumnName, localText("Details", "New User"), detailsNameLimit);
   writeText(static_cast<uint32_t>(row), userColumnNotes, "", detailsNotesLimit);
   for (uint32_t column = userColumnFirstStatistic; column <= userColumnCount; column++) {
     users().cellValue = 0;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "state/state.h"
+
 // 100 - alpha * 100 / 255, truncating: alpha 75 shows 71, 255 shows 0,
 // 5 shows 99, 0 shows 100. An alpha above 255 (a damaged settings file)
 // counts as 255 rather than wrapping round.
@@ -27,11 +29,15 @@ struct OptionsView {
   std::string percent;         // edit 1043: transparency percentage
 };
 
-// Item texts of the three lists, in their order (index = stored value).
+// Item texts of the three lists, in their order (index = stored value), in
+// English; the dialog shows the last two lists in the user's language
+// (context "Options"). The division symbols are never translated.
 constexpr const char* divisionSymbolItems[] = {" : ", " / "};
-constexpr const char* advanceModeItems[] = {"Manual Advance", "Auto Advance"};
-constexpr const char* autoEndItems[] = {"Don't Auto-End", "End after 10 questions", "End after 20 questions",
-                                        "End after 50 questions", "End after 100 questions"};
+constexpr const char* advanceModeItems[] = {markText("Options", "Manual Advance"), markText("Options", "Auto Advance")};
+constexpr const char* autoEndItems[] = {markText("Options", "Don't Auto-End"), markText("Options", "End after 10 questions"),
+                                        markText("Options", "End after 20 questions"),
+                                        markText("Options", "End after 50 questions"),
+                                        markText("Options", "End after 100 questions")};
 
 // Opening: sets optionsOpen and fills the view from the settings block. A
 // stored index beyond its list's items shows as no selection (-1).

@@ -17,7 +17,7 @@ void resetProgramState() {
   state.detailsTarget.store(0);
   {
     std::lock_guard g(state.drillTextLock);
-    state.problemText[0] = state.answerText[0] = state.feedbackText[0] = state.modeCaption[0] = 0;
+    state.problemText[0] = state.spokenProblem[0] = state.answerText[0] = state.feedbackText[0] = state.modeCaption[0] = 0;
     state.userName[0] = state.sessionScoreText[0] = state.lifetimeScoreText[0] = 0;
     state.sessionLog.reset();
     state.sessionLogLength = 0;

@@ -101,6 +101,9 @@ struct CoreHooks {
   int32_t (*askWelcome)();            // GUI thread, before any window: first-run message, returns 1 or 2
   void (*waitForMailbox)();           // GUI thread: wait until mailboxFreeEvent is set while keeping
                                       // a Results dialog usable (null: a plain blocking wait)
+  const char* (*translate)(const char* context, const char* text);
+                                      // any thread: text in the user's language (UTF-8), valid until
+                                      // the language changes; null: the English text itself
 };
 
 struct ProgramState {
@@ -129,6 +132,8 @@ struct ProgramState {
   CheckedLock<std::mutex> drillTextLock;  // held only while a text is copied in or out; never nested
                                        //   with userTableLock
   char problemText[300];               // the problem, or "Ready?"
+  char spokenProblem[300];             // problemText in words for speech ("7 plus 5"); generateProblem,
+                                       //   resetDrill
   char answerText[64];                 // "= " and the digits typed, or "Click screen to start"
   char feedbackText[64];               // empty or the verdict
   char modeCaption[64];                // type name, blank, range caption
@@ -181,6 +186,16 @@ inline void requestRepaint() {
 inline void postCommand(uint32_t id) {
   if (state.hooks.postCommand) state.hooks.postCommand(id);
 }
+
+// A text the user reads, in the user's language: every English text the
+// core shows goes through here with the context it is translated in. The
+// build's translation scan (lupdate) collects the calls with two literal
+// arguments; texts kept in tables are marked with markText, which collects
+// them without translating, and go through localText where they are used.
+inline const char* localText(const char* context, const char* text) {
+  return state.hooks.translate ? state.hooks.translate(context, text) : text;
+}
+constexpr const char* markText(const char* /*context*/, const char* text) { return text; }
 
 // Opens the context menu at the mouse cursor; GUI thread.
 inline void openContextMenu() {

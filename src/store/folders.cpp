@@ -8,6 +8,7 @@
 // empty, and dataFolder stays with the program.
 #include "store/folders.h"
 
+#include <cstring>
 #include <string>
 
 #include "platform/platform.h"
@@ -86,7 +87,16 @@ void locateFolders() {
   setFolder(state.dataFolder, folder);
 }
 
+// The read-me in the user's language: its file name is a text of the
+// translation ("ReadMe.de.htm"); a page that isn't there gives way to the
+// English "ReadMe.htm". Only a bare file name is taken from the translation.
 void openReadMe() {
-  std::string path = std::string(state.programFolder) + "ReadMe.htm";
+  const std::string english = std::string(state.programFolder) + "ReadMe.htm";
+  const char* name = localText("Files", "ReadMe.htm");
+  std::string path = english;
+  if (std::strchr(name, '/') == nullptr && std::strstr(name, "..") == nullptr) {
+    path = std::string(state.programFolder) + name;
+    if (!platformFileExists(path.c_str())) path = english;
+  }
   platformOpenUrl(path.c_str());
 }

@@ -11,7 +11,8 @@
 
 // Fills state.programFolder and state.dataFolder (see above).
 void locateFolders();
-// Asks the desktop to open programFolder + "ReadMe.htm" (an absolute local
+// Asks the desktop to open the read-me in the user's language beside the
+// program, else programFolder + "ReadMe.htm" (an absolute local
 // path whenever programFolder is known). The answer is ignored.
 void openReadMe();
 

@@ -20,6 +20,7 @@
 
 #include "shell/app/commands.h"
 #include "shell/app/main_window.h"
+#include "shell/app/translations.h"
 #include "drill/mailbox.h"
 #include "drill/session.h"
 #include "shell/platform/termination.h"
@@ -122,6 +123,7 @@ int runApplication(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Tallyfox"));
   QApplication::setDesktopFileName(QStringLiteral("org.corvanix.Tallyfox"));  // the desktop entry's name
   installTerminationHandler(&endSessionBySignal);
+  installUserLanguage();
   if (!startUp()) return 0;
   runMessageLoop();
   shutDown();

@@ -30,6 +30,9 @@ static QString menuCaption(const char* text) {
   return QString::fromUtf8(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
+// A menu text in the user's language.
+static QString menuText(const char* english) { return QCoreApplication::translate("Menu", english); }
+
 static QAction* addItem(QMenu& menu, const QString& caption, uint32_t id, bool checkable = false,
                         bool checked = false) {
   QAction* action = menu.addAction(caption);
@@ -46,9 +49,10 @@ void showContextMenu() {
   MainWindow* window = shell.mainWindow;
   if (window == nullptr || shell.windowDestroyed) return;
   QMenu menu(window);
-  QMenu users(QStringLiteral("User"), &menu);
-  QMenu modes(QStringLiteral("Mode"), &menu);
-  QMenu levels(QStringLiteral("Level"), &menu);
+  menu.setAccessibleName(menuText(QT_TRANSLATE_NOOP("Menu", "Tallyfox menu")));
+  QMenu users(menuText(QT_TRANSLATE_NOOP("Menu", "User")), &menu);
+  QMenu modes(menuText(QT_TRANSLATE_NOOP("Menu", "Mode")), &menu);
+  QMenu levels(menuText(QT_TRANSLATE_NOOP("Menu", "Level")), &menu);
 
   const uint32_t userRow = settingGet(state.settings.userRow);
   {
@@ -67,25 +71,26 @@ void showContextMenu() {
   for (uint32_t l = 0; l < levelCount; ++l)
     addItem(levels, QString::fromLatin1(rangeCaption(mode, l)), cmdLevelFirst + l, true, l == level);
   for (uint32_t m = 0; m < modeCount; ++m)
-    addItem(modes, QString::fromLatin1(modeName(m)), cmdModeFirst + m, true, m == mode);
+    addItem(modes, menuCaption(modeName(m)), cmdModeFirst + m, true, m == mode);
 
   char name[sizeof state.userName];
   drillTextGet(state.userName, name);
-  addItem(menu, QStringLiteral("Edit ") + menuCaption(name), cmdEditUser);
-  addItem(menu, QStringLiteral("Add User"), cmdAddUser);
+  addItem(menu, menuText(QT_TRANSLATE_NOOP("Menu", "Edit %1")).arg(menuCaption(name)), cmdEditUser);
+  addItem(menu, menuText(QT_TRANSLATE_NOOP("Menu", "Add User")), cmdAddUser);
   menu.addSeparator();
   menu.addMenu(&users);
   menu.addMenu(&modes);
   menu.addMenu(&levels);
   menu.addSeparator();
-  addItem(menu, QStringLiteral("Transparent"), cmdToggleTransparent, true,
+  addItem(menu, menuText(QT_TRANSLATE_NOOP("Menu", "Transparent")), cmdToggleTransparent, true,
           settingGet(state.settings.transparent) == 1);
-  addItem(menu, QStringLiteral("On Top"), cmdToggleOnTop, true, settingGet(state.settings.onTop) == 1);
+  addItem(menu, menuText(QT_TRANSLATE_NOOP("Menu", "On Top")), cmdToggleOnTop, true,
+          settingGet(state.settings.onTop) == 1);
   menu.addSeparator();
-  addItem(menu, QStringLiteral("Options..."), cmdOptions);
-  addItem(menu, QStringLiteral("About"), cmdAbout);
-  addItem(menu, QStringLiteral("Help"), cmdHelp);
-  addItem(menu, QStringLiteral("Exit"), cmdExit);
+  addItem(menu, menuText(QT_TRANSLATE_NOOP("Menu", "Options...")), cmdOptions);
+  addItem(menu, menuText(QT_TRANSLATE_NOOP("Menu", "About")), cmdAbout);
+  addItem(menu, menuText(QT_TRANSLATE_NOOP("Menu", "Help")), cmdHelp);
+  addItem(menu, menuText(QT_TRANSLATE_NOOP("Menu", "Exit")), cmdExit);
 
   // Right edge at the cursor, wherever the menu was asked for.
   QPoint at = QCursor::pos();
@@ -112,8 +117,9 @@ static void exitCommand() {
     return;
   }
   if (settingGet(state.settings.confirmQuit) != 0) {
-    int32_t answer = askMessage(shell.mainWindow, "Are you sure that you want to exit Tallyfox?",
-                                "Yes, close please", "No, keep running", true);
+    int32_t answer = askMessage(shell.mainWindow, QT_TRANSLATE_NOOP("Message", "Are you sure that you want to exit Tallyfox?"),
+                                QT_TRANSLATE_NOOP("Message", "Yes, close please"),
+                                QT_TRANSLATE_NOOP("Message", "No, keep running"), true);
     if (answer != 1) return;
     if (state.drillState.load() == drillExiting) return;  // the system ended the session meanwhile
   }

@@ -14,7 +14,9 @@
 
 #include "shell/app/application.h"
 #include "shell/app/commands.h"
+#include "shell/app/drill_accessible.h"
 #include "shell/app/drill_screen.h"
+#include "shell/app/translations.h"
 #include "shell/app/main_window.h"
 #include "shell/dialogs/details_dialog.h"
 #include "shell/dialogs/dialog_template.h"
@@ -27,7 +29,9 @@ static void queueOnGuiThread(std::function<void()> call) {
 
 static void hookRequestRepaint() {
   queueOnGuiThread([] {
-    if (shell.mainWindow && !shell.windowDestroyed) shell.mainWindow->drillScreen()->update();
+    if (!shell.mainWindow || shell.windowDestroyed) return;
+    shell.mainWindow->drillScreen()->update();
+    announceDrillChanges(shell.mainWindow->drillScreen());
   });
 }
 
@@ -75,7 +79,8 @@ static void hookRunResultsDialog() {
 }
 
 static int32_t hookAskWelcome() {
-  return askMessage(nullptr, "Thanks for trying Tallyfox. We hope you like it.", "Start", "Open ReadMe", false);
+  return askMessage(nullptr, QT_TRANSLATE_NOOP("Message", "Thanks for trying Tallyfox. We hope you like it."),
+                    QT_TRANSLATE_NOOP("Message", "Start"), QT_TRANSLATE_NOOP("Message", "Open ReadMe"), false);
 }
 
 // GUI thread: waits for the mailbox in a local loop with the main window's
@@ -105,4 +110,7 @@ void installCoreHooks() {
   state.hooks.runResultsDialog = &hookRunResultsDialog;
   state.hooks.askWelcome = &hookAskWelcome;
   state.hooks.waitForMailbox = &hookWaitForMailbox;
+  state.hooks.translate = &translateCoreText;
+  installDrillAccessibility();
+  forgetDrillAnnouncements();
 }

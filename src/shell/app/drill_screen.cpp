@@ -11,13 +11,16 @@
 // with the panel colour.
 #include "shell/app/drill_screen.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include <chrono>
 #include <cstdlib>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "shell/dialogs/dialog_template.h"
 #include "drill/report.h"
@@ -83,6 +86,21 @@ static void drawLine(QPainter& p, const QFont& font, int left, int top, int righ
   p.restore();
 }
 
+// A label in the user's language, as the painter takes it (UTF-8; kept
+// until the next call for the same label).
+static const char* labelText(const char* english, const char* comment = nullptr) {
+  static std::map<std::pair<const char*, const char*>, QByteArray> cache;  // GUI thread only
+  QByteArray& text = cache[{english, comment}];
+  text = QCoreApplication::translate("DrillScreen", english, comment).toUtf8();
+  return text.constData();
+}
+// A label whose English text needs a note to tell it from its twin.
+struct LabelSource {
+  const char* source;
+  const char* comment;
+};
+static const char* labelText(LabelSource label) { return labelText(label.source, label.comment); }
+
 void DrillScreen::paintDrillScreen(QImage& image) {
   ScreenTexts t;
   takeTexts(t);
@@ -107,12 +125,12 @@ void DrillScreen::paintDrillScreen(QImage& image) {
   drawLine(p, fonts.answer, 5, 205, 600, 295, t.answer, true);
   drawLine(p, fonts.answer, 5, 300, 600, 400, t.feedback, true);
 
-  drawLine(p, fonts.label, 10, 420, 65, 440, "User:", false);
-  drawLine(p, fonts.label, 165, 420, 230, 440, "Total:", false);
-  drawLine(p, fonts.label, 370, 420, 440, 440, "Session:", false);
-  drawLine(p, fonts.label, 10, 440, 65, 460, "Mode:", false);
-  drawLine(p, fonts.label, 165, 440, 230, 460, "Current:", false);
-  drawLine(p, fonts.label, 370, 440, 440, 460, "Total:", false);
+  drawLine(p, fonts.label, 10, 420, 65, 440, labelText(QT_TRANSLATE_NOOP("DrillScreen", "User:")), false);
+  drawLine(p, fonts.label, 165, 420, 230, 440, labelText(QT_TRANSLATE_NOOP3("DrillScreen", "Total:", "session time")), false);
+  drawLine(p, fonts.label, 370, 420, 440, 440, labelText(QT_TRANSLATE_NOOP("DrillScreen", "Session:")), false);
+  drawLine(p, fonts.label, 10, 440, 65, 460, labelText(QT_TRANSLATE_NOOP("DrillScreen", "Mode:")), false);
+  drawLine(p, fonts.label, 165, 440, 230, 460, labelText(QT_TRANSLATE_NOOP("DrillScreen", "Current:")), false);
+  drawLine(p, fonts.label, 370, 440, 440, 460, labelText(QT_TRANSLATE_NOOP3("DrillScreen", "Total:", "lifetime score")), false);
 
   char time[64];
   drawLine(p, fonts.value, 68, 420, 162, 440, t.user, false);

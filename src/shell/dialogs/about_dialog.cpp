@@ -3,6 +3,7 @@
 #include "shell/dialogs/about_dialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -43,9 +44,10 @@ static void showPage(TemplateDialog& dialog, int page) {
   // is hidden.
   auto* openDirs = dialog.control<QPushButton>(aboutOpenDirs);
   if (page == aboutPageProgDirs) {
-    openDirs->setText(QStringLiteral("Open Dirs"));
-    dialog.addTooltip(aboutOpenDirs, QStringLiteral("Opens the directory where the program was installed as well as the "
-                                        "directory where the program data is stored."));
+    openDirs->setText(QCoreApplication::translate("About", "Open Dirs"));
+    dialog.addTooltip(aboutOpenDirs, QCoreApplication::translate("About", "Opens the directory where the program was "
+                                                                 "installed as well as the directory where the "
+                                                                 "program data is stored."));
   }
   openDirs->setVisible(page == aboutPageProgDirs);
 
@@ -62,8 +64,8 @@ TemplateDialog* createAboutBox(QWidget* owner) {
   auto* dialog = new TemplateDialog(templateAbout, owner);
   dialog->setControlText(aboutMailAddress, QString::fromUtf8(supportMailAddress));
   auto* list = dialog->control<QComboBox>(aboutPageList);
-  list->insertItem(0, QStringLiteral("Prog Dirs"));
-  list->insertItem(1, QStringLiteral("Diagnostics"));
+  list->insertItem(0, QCoreApplication::translate("About", "Prog Dirs"));
+  list->insertItem(1, QCoreApplication::translate("About", "Diagnostics"));
   showPage(*dialog, aboutPageProgDirs);
 
   // Any notification of the page list shows the page selected at that moment.

@@ -2,6 +2,7 @@
 #include "shell/dialogs/details_dialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,7 +45,7 @@ static QString sessionLogText() {
 
 static TemplateDialog* createResultsDialog(QWidget* owner) {
   auto* dialog = new TemplateDialog(templateResults, owner);
-  dialog->addTooltip(resultsLog, QStringLiteral("Notes about this user"));
+  dialog->addTooltip(resultsLog, QCoreApplication::translate("Details", "Notes about this user"));
   auto* log = dialog->control<QPlainTextEdit>(resultsLog);
   // The log's columns are padded with blanks: a fixed-width face keeps them
   // in line.
@@ -133,7 +134,8 @@ static void command(DetailsPanel& panel, int id) {
       break;
     case userDetailsDelete:
       if (!userShown) return;
-      if (askMessage(&dialog, "Delete this user? This cannot be undone.", "Yes, delete user", "No, do not delete",
+      if (askMessage(&dialog, QT_TRANSLATE_NOOP("Message", "Delete this user? This cannot be undone."),
+                     QT_TRANSLATE_NOOP("Message", "Yes, delete user"), QT_TRANSLATE_NOOP("Message", "No, do not delete"),
                      true) != 1)
         return;
       detailsDelete(panel.view);
@@ -159,12 +161,12 @@ static TemplateDialog* createUserDetailsDialog(QWidget* owner) {
   panel->list->setCompleter(nullptr);
   panel->list->setDuplicatesEnabled(true);
 
-  dialog->addTooltip(userDetailsNext, QStringLiteral("Show the next user"));
-  dialog->addTooltip(userDetailsPrevious, QStringLiteral("Show the previous user"));
-  dialog->addTooltip(userDetailsList, QStringLiteral("The user's name"));
-  dialog->addTooltip(userDetailsDelete, QStringLiteral("Delete this user (This cannot be undone)"));
-  dialog->addTooltip(userDetailsNew, QStringLiteral("Add a new user"));
-  dialog->addTooltip(userDetailsNotes, QStringLiteral("Notes about this user"));
+  dialog->addTooltip(userDetailsNext, QCoreApplication::translate("Details", "Show the next user"));
+  dialog->addTooltip(userDetailsPrevious, QCoreApplication::translate("Details", "Show the previous user"));
+  dialog->addTooltip(userDetailsList, QCoreApplication::translate("Details", "The user's name"));
+  dialog->addTooltip(userDetailsDelete, QCoreApplication::translate("Details", "Delete this user (This cannot be undone)"));
+  dialog->addTooltip(userDetailsNew, QCoreApplication::translate("Details", "Add a new user"));
+  dialog->addTooltip(userDetailsNotes, QCoreApplication::translate("Details", "Notes about this user"));
 
   detailsOpen(panel->view);
   panel->present();

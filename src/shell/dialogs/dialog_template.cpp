@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -25,6 +26,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 static void initShellResources() { Q_INIT_RESOURCE(tallyfox); }
 
@@ -59,6 +62,13 @@ QIcon programIcon(int resource) {
   for (int size : {16, 32, 48})
     icon.addFile(QStringLiteral(":/tallyfox/icons/icon%1-%2.png").arg(resource).arg(size), QSize(size, size));
   return icon;
+}
+
+// A template's text in the user's language (dialog_texts.cpp lists them).
+static QString templateText(const QJsonObject& item, const char* key) {
+  const QByteArray english = item.value(QLatin1String(key)).toString().toUtf8();
+  if (english.isEmpty()) return QString();
+  return QCoreApplication::translate("Dialog", english.constData());
 }
 
 static bool hasStyle(const QJsonObject& item, const char* flag) {
@@ -156,7 +166,8 @@ static QWidget* makeCombo(TemplateDialog& dialog, const QJsonObject& item) {
 // this layer doesn't know.
 static QWidget* makeControl(TemplateDialog& dialog, const QJsonObject& item) {
   const QString kind = item.value(QStringLiteral("kind")).toString();
-  const QString text = item.value(QStringLiteral("text")).toString();
+  const QString text = kind == QLatin1String("icon") ? item.value(QStringLiteral("text")).toString()
+                                                      : templateText(item, "text");
   if (kind == QLatin1String("button")) return makeButton(dialog, item, text, item.value(QStringLiteral("id")).toInt());
   if (kind == QLatin1String("static")) return makeLabel(dialog, item, text);
   if (kind == QLatin1String("icon")) return makeIcon(dialog, item.value(QStringLiteral("rect")).toArray(), text);
@@ -214,8 +225,39 @@ struct TabChain {
   }
 };
 
+// What a screen reader calls each control: a static with "buddy" names the
+// control of that id; a control with "name" and no visible label gets a
+// hidden label with that text. (A list's accessible name on Linux is its
+// current item, whatever setAccessibleName says; the label linked as its
+// buddy is what names it.) Buttons, check boxes and labels speak their own
+// text.
+static void nameControls(TemplateDialog& dialog, const QJsonArray& controls,
+                         const std::vector<std::pair<QJsonObject, QWidget*>>& made) {
+  for (const auto& [item, widget] : made) {
+    if (!item.contains(QStringLiteral("buddy"))) continue;
+    auto* label = qobject_cast<QLabel*>(widget);
+    QWidget* target = dialog.control(item.value(QStringLiteral("buddy")).toInt());
+    if (label == nullptr || target == nullptr) continue;
+    label->setBuddy(target);
+    target->setAccessibleName(label->text());
+  }
+  for (const QJsonValue& value : controls) {
+    const QJsonObject item = value.toObject();
+    const QString name = templateText(item, "name");
+    QWidget* target = dialog.control(item.value(QStringLiteral("id")).toInt());
+    if (name.isEmpty() || target == nullptr) continue;
+    target->setAccessibleName(name);
+    if (qobject_cast<QAbstractButton*>(target) != nullptr || qobject_cast<QLabel*>(target) != nullptr) continue;
+    auto* label = new QLabel(name, &dialog);
+    label->setObjectName(QStringLiteral("name-") + target->objectName());
+    label->setBuddy(target);
+    label->hide();
+  }
+}
+
 // Makes the template's controls in order, each named by its id.
 static void buildControls(TemplateDialog& dialog, const QJsonArray& controls) {
+  std::vector<std::pair<QJsonObject, QWidget*>> made;
   TabChain tabs;
   QWidget* previous = nullptr;  // the control before this one in the template
   for (const QJsonValue& value : controls) {
@@ -230,14 +272,16 @@ static void buildControls(TemplateDialog& dialog, const QJsonArray& controls) {
     widget->setObjectName(QString::number(item.value(QStringLiteral("id")).toInt()));
     widget->setGeometry(controlRect(dialog, item));
     tabs.add(widget, isTabStop(item));
+    made.emplace_back(item, widget);
   }
+  nameControls(dialog, controls, made);
   if (tabs.first) tabs.first->setFocus(Qt::OtherFocusReason);
 }
 
 TemplateDialog::TemplateDialog(int templateId, QWidget* owner) : QDialog(owner) {
   const QJsonObject t = templates().value(QString::number(templateId)).toObject();
   setObjectName(QString::number(templateId));
-  setWindowTitle(t.value(QStringLiteral("caption")).toString());
+  setWindowTitle(templateText(t, "caption"));
   setWindowIcon(programIcon());
   escapeCommand_ = t.value(QStringLiteral("escape")).toInt();
   closeBox_ = hasStyle(t, "sysmenu");
@@ -329,6 +373,8 @@ UpDownControl::UpDownControl(QLineEdit* buddy, QWidget* parent) : QWidget(parent
   down_->setObjectName(QStringLiteral("down"));
   up_->setArrowType(Qt::UpArrow);
   down_->setArrowType(Qt::DownArrow);
+  up_->setAccessibleName(QCoreApplication::translate("Dialog", "Up"));
+  down_->setAccessibleName(QCoreApplication::translate("Dialog", "Down"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);

@@ -1,6 +1,7 @@
 // The message dialog (see message_dialog.h).
 #include "shell/dialogs/message_dialog.h"
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -13,9 +14,14 @@ int32_t messageResult = 0;
 int32_t runMessageDialog(QWidget* owner) {
   TemplateDialog dialog(templateMessage, owner);
 
-  dialog.setControlText(messageText, QString::fromUtf8(messageRequest.message ? messageRequest.message : ""));
-  dialog.setControlText(messageFirstButton, QString::fromUtf8(messageRequest.firstCaption ? messageRequest.firstCaption : ""));
-  dialog.setControlText(messageSecondButton, QString::fromUtf8(messageRequest.secondCaption ? messageRequest.secondCaption : ""));
+  // The callers' texts are English; they are shown in the user's language.
+  auto shown = [](const char* text) {
+    return text ? QCoreApplication::translate("Message", text) : QString();
+  };
+  dialog.setControlText(messageText, shown(messageRequest.message));
+  dialog.setControlText(messageFirstButton, shown(messageRequest.firstCaption));
+  dialog.setControlText(messageSecondButton, shown(messageRequest.secondCaption));
+  dialog.control(messageText)->setAccessibleDescription(shown(messageRequest.message));
 
   // Two fonts live while the dialog is open: 20 pixels for the buttons and
   // the large message, 16 for the small message.

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include <memory>
@@ -14,10 +15,14 @@
 #include "logic/options.h"
 #include "state/state.h"
 
+// Fills a list with its items, in the user's language when translated
+// (the division symbols never are).
 template <size_t N>
-static void fillList(TemplateDialog& dialog, int id, const char* const (&items)[N], int32_t selected) {
+static void fillList(TemplateDialog& dialog, int id, const char* const (&items)[N], int32_t selected, bool translated) {
   auto* list = dialog.control<QComboBox>(id);
-  for (size_t i = 0; i < N; i++) list->insertItem(static_cast<int>(i), QString::fromUtf8(items[i]));
+  for (size_t i = 0; i < N; i++)
+    list->insertItem(static_cast<int>(i),
+                     translated ? QCoreApplication::translate("Options", items[i]) : QString::fromUtf8(items[i]));
   list->setCurrentIndex(selected);
 }
 
@@ -29,16 +34,16 @@ TemplateDialog* createOptionsDialog(QWidget* owner) {
   auto* dialog = new TemplateDialog(templateOptions, owner);
   dialog->control<QCheckBox>(optionsConfirmQuit)->setChecked(view.confirmQuit);
   dialog->control<QLineEdit>(optionsPercent)->setText(QString::fromStdString(view.percent));
-  fillList(*dialog, optionsDivisionSymbol, divisionSymbolItems, view.divisionSymbol);
-  fillList(*dialog, optionsAdvanceMode, advanceModeItems, view.advanceMode);
-  fillList(*dialog, optionsAutoEnd, autoEndItems, view.autoEnd);
+  fillList(*dialog, optionsDivisionSymbol, divisionSymbolItems, view.divisionSymbol, false);
+  fillList(*dialog, optionsAdvanceMode, advanceModeItems, view.advanceMode, true);
+  fillList(*dialog, optionsAutoEnd, autoEndItems, view.autoEnd, true);
 
-  dialog->addTooltip(optionsHelp, QStringLiteral("Shows the ReadMe"));
-  dialog->addTooltip(optionsConfirmQuit, QStringLiteral("Confirm exit order prior to closing Tallyfox"));
+  dialog->addTooltip(optionsHelp, QCoreApplication::translate("Options", "Shows the ReadMe"));
+  dialog->addTooltip(optionsConfirmQuit, QCoreApplication::translate("Options", "Confirm exit order prior to closing Tallyfox"));
   dialog->addTooltip(optionsPercent,
-                     QStringLiteral("Tallyfox transparency percentage (Will not change until 'Transparent' is toggled)"));
-  dialog->addTooltip(optionsDivisionSymbol, QStringLiteral("Selects the type of problems"));
-  dialog->addTooltip(optionsAdvanceMode, QStringLiteral("Makes the next problem be either shown automatically or after a prompt"));
+                     QCoreApplication::translate("Options", "Tallyfox transparency percentage (Will not change until 'Transparent' is toggled)"));
+  dialog->addTooltip(optionsDivisionSymbol, QCoreApplication::translate("Options", "Selects the type of problems"));
+  dialog->addTooltip(optionsAdvanceMode, QCoreApplication::translate("Options", "Makes the next problem be either shown automatically or after a prompt"));
   dialog->control<UpDownControl>(optionsPercentUpDown)->setRange(0, 100);
 
   dialog->onCommand = [dialog](int id) {
