@@ -250,7 +250,9 @@ TEST_F(TemplateLayout, EditsTakeTheFocusOnAClickAndTheLogCopies) {
       if (item.value(QStringLiteral("kind")).toString() != QLatin1String("edit")) continue;
       QWidget* edit = dialog.control(item.value(QStringLiteral("id")).toInt());
       EXPECT_TRUE(edit->focusPolicy() & Qt::ClickFocus) << id << "/" << edit->objectName().toStdString();
-      if (hasStyle(item, "notabstop")) EXPECT_FALSE(edit->focusPolicy() & Qt::TabFocus) << id;
+      if (hasStyle(item, "notabstop")) {
+        EXPECT_FALSE(edit->focusPolicy() & Qt::TabFocus) << id;
+      }
     }
   }
   TemplateDialog results(templateResults, nullptr);

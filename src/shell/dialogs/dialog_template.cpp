@@ -20,6 +20,9 @@
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTextOption>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -75,7 +78,9 @@ TemplateDialog::TemplateDialog(int templateId, QWidget* owner) : QDialog(owner) 
 
   Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (closeBox_) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-  if (hasStyle(t, "topmost")) flags |= Qt::WindowStaysOnTopHint;
+  // Above an owner that stays on top, too.
+  if (hasStyle(t, "topmost") || (owner && owner->window()->windowFlags() & Qt::WindowStaysOnTopHint))
+    flags |= Qt::WindowStaysOnTopHint;
   setWindowFlags(flags);
 
   // "MS Sans Serif" stands for the dialog face; Liberation Sans is the
@@ -87,9 +92,14 @@ TemplateDialog::TemplateDialog(int templateId, QWidget* owner) : QDialog(owner) 
   QFontMetrics metrics(dialogFont);
   // The average width of the 52 Latin letters, rounded, as the platform
   // that first defined dialog units measures it.
-  int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  int letters = metrics.horizontalAdvance(alphabet);
   baseX_ = std::max(1, (letters / 26 + 1) / 2);
-  baseY_ = std::max(1, metrics.height());
+  // The height of one line as a label lays it out (its ascent and descent
+  // each rounded up), so that the 8 units of a one-line static text hold
+  // the whole line.
+  const int line = metrics.boundingRect(QRect(0, 0, 100000, 100000), Qt::TextWordWrap, alphabet).height();
+  baseY_ = std::max({1, metrics.height(), line});
 
   const QJsonArray size = t.value(QStringLiteral("size")).toArray();
   setFixedSize(mapDialogRect(0, 0, size.at(0).toInt(), size.at(1).toInt()).size());
@@ -187,7 +197,9 @@ TemplateDialog::TemplateDialog(int templateId, QWidget* owner) : QDialog(owner) 
       else firstTabStop = widget;
       previousTabStop = widget;
     } else {
-      widget->setFocusPolicy(Qt::NoFocus);
+      // An edit still takes the focus on a click, so its text can be
+      // selected and copied; it just stays out of the tab order.
+      widget->setFocusPolicy(kind == QLatin1String("edit") ? Qt::ClickFocus : Qt::NoFocus);
     }
   }
   if (firstTabStop) firstTabStop->setFocus(Qt::OtherFocusReason);
@@ -212,7 +224,10 @@ void TemplateDialog::addTooltip(int id, const QString& text) {
 void TemplateDialog::setControlText(int id, const QString& text) {
   QWidget* w = control(id);
   if (auto* e = qobject_cast<QPlainTextEdit*>(w)) e->setPlainText(text);
-  else if (auto* l = qobject_cast<QLineEdit*>(w)) l->setText(text);
+  else if (auto* l = qobject_cast<QLineEdit*>(w)) {
+    l->setText(text);
+    l->setCursorPosition(0);  // shown from its start, however long
+  }
   else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(text);
   else if (auto* s = qobject_cast<QLabel*>(w)) s->setText(text);
   else if (auto* c = qobject_cast<QComboBox*>(w)) c->setEditText(text);
@@ -228,6 +243,50 @@ void TemplateDialog::centre() {
   if (!screen) return;
   QRect area = screen->availableGeometry();
   move(area.center() - QPoint(width() / 2, height() / 2));
+}
+
+// The room a control gives its text, and the width its text needs there.
+// Push buttons and drop-down lists are measured through the style, check
+// boxes by their own size hint (box, gap and caption).
+static int roomForText(QWidget* w) {
+  if (auto* button = qobject_cast<QPushButton*>(w)) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.rect = button->rect();
+    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+  }
+  if (auto* combo = qobject_cast<QComboBox*>(w)) {
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.rect = combo->rect();
+    option.editable = combo->isEditable();
+    return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+  }
+  return w->width();
+}
+
+static int textWidthNeeded(QWidget* w) {
+  const QFontMetrics metrics(w->font());
+  if (auto* button = qobject_cast<QPushButton*>(w)) return metrics.horizontalAdvance(button->text());
+  if (auto* check = qobject_cast<QCheckBox*>(w)) return check->sizeHint().width();
+  int widest = 0;
+  if (auto* combo = qobject_cast<QComboBox*>(w))
+    for (int i = 0; i < combo->count(); ++i) widest = std::max(widest, metrics.horizontalAdvance(combo->itemText(i)));
+  return widest;
+}
+
+void TemplateDialog::fitCaptions() {
+  for (QObject* child : children()) {
+    auto* w = qobject_cast<QWidget*>(child);
+    if (w == nullptr || w->isWindow()) continue;
+    const int missing = textWidthNeeded(w) - roomForText(w);
+    if (missing > 0) w->resize(std::min(w->width() + missing, width() - w->x()), w->height());
+  }
+}
+
+void TemplateDialog::showEvent(QShowEvent* event) {
+  fitCaptions();
+  QDialog::showEvent(event);
 }
 
 void TemplateDialog::reject() {
