@@ -48,10 +48,11 @@ TEST_F(ProgramTest, AShrunkenWindowKeepsItsRectangleThroughManyStarts) {
     SCOPED_TRACE(run);
     resetProgramState();
     ASSERT_TRUE(start(0));
-    EXPECT_TRUE(waitUntil([&] { return window()->frameGeometry() == frame; }))
+    // A window manager frames the window a little after it shows.
+    EXPECT_TRUE(waitUntil([&] { return window()->frameGeometry() == frame && window()->size() == QSize(396, 281); }))
         << "frame " << window()->frameGeometry().width() << "x" << window()->frameGeometry().height() << " at "
-        << window()->frameGeometry().x() << "," << window()->frameGeometry().y();
-    EXPECT_EQ(window()->size(), QSize(396, 281));
+        << window()->frameGeometry().x() << "," << window()->frameGeometry().y() << ", client "
+        << window()->width() << "x" << window()->height();
     exitProgram();
     EXPECT_EQ(savedFrame(), frame);
   }

@@ -93,7 +93,7 @@ static void hookRunResultsDialog() {
 static void hookReportReadMeNotOpened(const char* path) {
   QWidget* owner = QApplication::activeModalWidget();
   if (owner == nullptr && !shell.windowDestroyed) owner = shell.mainWindow;
-  const std::string message = std::string("Tallyfox could not open its ReadMe. The file is ") + path;
+  const std::string message = std::string("Tallyfox could not open its ReadMe:\n") + path;
   if (askMessage(owner, message.c_str(), "OK", "Copy Path", true) == 2)
     QGuiApplication::clipboard()->setText(QString::fromUtf8(path));
 }
