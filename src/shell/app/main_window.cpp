@@ -107,7 +107,11 @@ MainWindow::MainWindow() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint
   settleTimer_.setInterval(frameSettleIntervalMs);
   connect(&settleTimer_, &QTimer::timeout, this, [this] {
     settleFrame();
-    if (++settleTries_ >= frameSettleTries) settleTimer_.stop();
+    if (++settleTries_ < frameSettleTries) return;
+    // No margins after all (no window manager, or one that draws no
+    // frame): the client is the whole frame, as placed.
+    settleTimer_.stop();
+    pendingFrame_ = QRect();
   });
   screen_->setFocus(Qt::OtherFocusReason);
 
