@@ -88,5 +88,6 @@ void locateFolders() {
 
 void openReadMe() {
   std::string path = std::string(state.programFolder) + "ReadMe.htm";
-  platformOpenUrl(path.c_str());
+  if (!platformOpenUrl(path.c_str()) && state.hooks.reportReadMeNotOpened)
+    state.hooks.reportReadMeNotOpened(path.c_str());
 }
