@@ -101,6 +101,8 @@ struct CoreHooks {
   int32_t (*askWelcome)();            // GUI thread, before any window: first-run message, returns 1 or 2
   void (*waitForMailbox)();           // GUI thread: wait until mailboxFreeEvent is set while keeping
                                       // a Results dialog usable (null: a plain blocking wait)
+  void (*reportReadMeNotOpened)(const char* path);  // GUI thread: the desktop could not open the
+                                      // read-me at path (null: nothing is shown)
   const char* (*translate)(const char* context, const char* text);
                                       // any thread: text in the user's language (UTF-8), valid until
                                       // the language changes; null: the English text itself

@@ -98,5 +98,6 @@ void openReadMe() {
     path = std::string(state.programFolder) + name;
     if (!platformFileExists(path.c_str())) path = english;
   }
-  platformOpenUrl(path.c_str());
+  if (!platformOpenUrl(path.c_str()) && state.hooks.reportReadMeNotOpened)
+    state.hooks.reportReadMeNotOpened(path.c_str());
 }

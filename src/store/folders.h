@@ -12,8 +12,10 @@
 // Fills state.programFolder and state.dataFolder (see above).
 void locateFolders();
 // Asks the desktop to open the read-me in the user's language beside the
-// program, else programFolder + "ReadMe.htm" (an absolute local
-// path whenever programFolder is known). The answer is ignored.
+// program, else programFolder + "ReadMe.htm" (an absolute local path
+// whenever programFolder is known). When the desktop cannot open it (no
+// program for it, no such file), the shell is told, with the path, through
+// state.hooks.reportReadMeNotOpened.
 void openReadMe();
 
 // Test hook: replaces what locateFolders asks the platform. programFolder

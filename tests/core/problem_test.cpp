@@ -192,3 +192,23 @@ TEST_F(Problems, FallbackFollowsTheTickCountFormula) {
     EXPECT_EQ(state.settings.randomState, c.stateAfter) << c.stateBefore << "/" << c.tick;
   }
 }
+
+// "Mix" draws its operation as nextRandom(4) - 1: the fallback's 0 gives -1,
+// which is division like 3. With the tick at 0 and the state at 0 every
+// fallback draw is 0, so range "10-99" gives operands 9 and 9.
+TEST_F(Problems, MixWithTheFallbacksZeroGivesDivision) {
+  platformForceRandomFailure(true);
+  platformSetTickSource(readFakeTick);
+  fakeTick = 0;
+  settingSet(state.settings.mode, 4);
+  settingSet(state.settings.level, 5);
+  for (uint32_t symbol : {0u, 1u}) {
+    settingSet(state.settings.divisionSymbol, symbol);
+    state.settings.randomState = 0;
+    state.firstOperand = 0;
+    state.secondOperand = 0;
+    Shown p = makeProblem();
+    EXPECT_EQ(p.text, symbol ? "81 / 9" : "81 : 9");
+    EXPECT_EQ(p.expected, 9u);
+  }
+}

@@ -435,6 +435,29 @@ TEST_F(Sessions, AVerdictForAWithdrawnProblemIsDropped) {
   EXPECT_EQ(log(), "Mode: Add 1-20\r\n\r\n");
 }
 
+// Under automatic advance the next problem follows a recorded answer, but
+// not when the drill was reset in between (a change of user, type or range
+// while the answer waited for its after-answer step): the screen stays on
+// "Ready?" and no problem is drawn behind it.
+TEST_F(Sessions, AutomaticAdvanceNeverPutsAProblemOnAReadyScreen) {
+  settingSet(state.settings.advanceMode, 1);
+  handleDrillKey(keyEnter);
+  typeNumber(state.expectedAnswer);
+  passAfter(0);
+  ASSERT_EQ(state.verdict.load(), verdictRecorded);
+  settingSet(state.settings.level, 2);  // a range command on the GUI thread
+  resetDrill();
+  const uint32_t firstBefore = state.firstOperand.load();
+  passAfter(500);  // the after-answer step
+  EXPECT_EQ(state.verdict.load(), verdictNone);
+  EXPECT_EQ(state.drillState.load(), drillReady);
+  EXPECT_EQ(text(state.problemText), "Ready?");
+  EXPECT_EQ(text(state.answerText), "Click screen to start");
+  EXPECT_EQ(state.firstOperand.load(), firstBefore) << "a problem was drawn behind the ready screen";
+  passAfter(500);
+  EXPECT_EQ(text(state.problemText), "Ready?");
+}
+
 // After the user details dialog, the worker re-sorts the users and finds
 // the current one again by name.
 TEST_F(Sessions, TheUserIsFoundAgainAfterTheDialog) {

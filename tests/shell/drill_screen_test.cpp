@@ -176,4 +176,68 @@ TEST(VirtualKeyCode, MapsTheKeysOfAnswerEntry) {
   }
 }
 
+// Key presses as the X server delivers them on other layouts: the Qt key is
+// the layout's symbol, the native scan code the key's place (X keycodes:
+// the main row 1..9, 0 is 10..19, the keypad 7 8 9 / 4 5 6 / 1 2 3 / 0 is
+// 79 80 81 / 83 84 85 / 87 88 89 / 90, the M of a US keyboard is 58).
+struct LayoutKeyCase {
+  const char* what;
+  int key;
+  Qt::KeyboardModifiers modifiers;
+  quint32 scanCode;
+  const char16_t* text;
+  uint32_t code;
+};
+
+TEST(VirtualKeyCode, DigitsAndMByTheKeysPlaceOnEveryLayout) {
+  const LayoutKeyCase cases[] = {
+      // French AZERTY, number row without Shift: & é " ' ( - è _ ç à.
+      {"fr 1", Qt::Key_Ampersand, Qt::NoModifier, 10, u"&", 49},
+      {"fr 2", Qt::Key_Eacute, Qt::NoModifier, 11, u"\u00e9", 50},
+      {"fr 3", Qt::Key_QuoteDbl, Qt::NoModifier, 12, u"\"", 51},
+      {"fr 4", Qt::Key_Apostrophe, Qt::NoModifier, 13, u"'", 52},
+      {"fr 5", Qt::Key_ParenLeft, Qt::NoModifier, 14, u"(", 53},
+      {"fr 6", Qt::Key_Minus, Qt::NoModifier, 15, u"-", 54},
+      {"fr 7", Qt::Key_Egrave, Qt::NoModifier, 16, u"\u00e8", 55},
+      {"fr 8", Qt::Key_Underscore, Qt::NoModifier, 17, u"_", 56},
+      {"fr 9", Qt::Key_Ccedilla, Qt::NoModifier, 18, u"\u00e7", 57},
+      {"fr 0", Qt::Key_Agrave, Qt::NoModifier, 19, u"\u00e0", 48},
+      // French with Shift or Caps Lock: the digits themselves.
+      {"fr Shift+7", Qt::Key_7, Qt::ShiftModifier, 16, u"7", 55},
+      // French: M sits right of L; the key at the US M's place is a comma.
+      {"fr M", Qt::Key_M, Qt::NoModifier, 47, u"m", 77},
+      {"fr comma", Qt::Key_Comma, Qt::NoModifier, 58, u",", 0},
+      {"fr A at the US Q", Qt::Key_A, Qt::NoModifier, 24, u"a", 65},
+      // US with Shift: ! @ ... ) still give their digits.
+      {"us Shift+1", Qt::Key_Exclam, Qt::ShiftModifier, 10, u"!", 49},
+      {"us Shift+0", Qt::Key_ParenRight, Qt::ShiftModifier, 19, u")", 48},
+      // Russian: the M key types soft sign, small or capital (Shift, Caps Lock).
+      {"ru M", 0x42C, Qt::NoModifier, 58, u"\u044c", 77},
+      {"ru Shift+M", 0x42C, Qt::ShiftModifier, 58, u"\u042c", 77},
+      {"ru A", 0x424, Qt::NoModifier, 38, u"\u0444", 65},
+      {"ru 5", Qt::Key_5, Qt::NoModifier, 14, u"5", 53},
+      {"ru Shift+3", Qt::Key_NumberSign, Qt::ShiftModifier, 12, u"\u2116", 51},
+      // Greek mu at the M key; Arabic-Indic one on the main row.
+      {"el M", 0x39C, Qt::NoModifier, 58, u"\u03bc", 77},
+      {"ar 1", 0x661, Qt::NoModifier, 10, u"\u0661", 49},
+      // The keypad with Num Lock on, and off (or Shift): its digits all the same.
+      {"keypad 7", Qt::Key_7, Qt::KeypadModifier, 79, u"7", 103},
+      {"keypad Home", Qt::Key_Home, Qt::KeypadModifier, 79, u"", 103},
+      {"keypad End", Qt::Key_End, Qt::KeypadModifier, 87, u"", 97},
+      {"keypad Insert", Qt::Key_Insert, Qt::KeypadModifier, 90, u"", 96},
+      {"keypad Shift+Up", Qt::Key_Up, Qt::KeypadModifier | Qt::ShiftModifier, 80, u"", 104},
+      // Keys that are none of these stay what they are.
+      {"Enter", Qt::Key_Return, Qt::NoModifier, 36, u"\r", 13},
+      {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, 104, u"\r", 13},
+      {"keypad point", Qt::Key_Period, Qt::KeypadModifier, 91, u".", 0},
+      {"minus right of 0", Qt::Key_Minus, Qt::NoModifier, 20, u"-", 0},
+      {"de o umlaut", Qt::Key_Odiaeresis, Qt::NoModifier, 47, u"\u00f6", 0},
+  };
+  for (const LayoutKeyCase& c : cases) {
+    QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, c.scanCode, 0, 0,
+                    QString::fromUtf16(c.text));
+    EXPECT_EQ(virtualKeyCode(&event), c.code) << c.what;
+  }
+}
+
 }  // namespace

@@ -186,6 +186,39 @@ TEST_F(ProgramTest, SigtermEndsTheProgramAndSavesBothStores) {
   EXPECT_EQ(fileSize("TALY.lbf Bak"), 16924);
 }
 
+// With "Confirm Quit" on, SIGTERM still ends the program without asking:
+// no question is left waiting on a screen that nobody may be watching.
+TEST_F(ProgramTest, SigtermWithConfirmQuitOnEndsWithoutAskingAndSaves) {
+  ASSERT_TRUE(start(welcomeStart));
+  settingSet(state.settings.confirmQuit, 1);
+  // Saved with confirmQuit on: the exit's own question answered "Yes".
+  Answerer yes(activeModal, [](QWidget* d) {
+    QTest::mouseClick(static_cast<TemplateDialog*>(d)->control(messageFirstButton), Qt::LeftButton);
+  });
+  exitProgram();
+  ASSERT_TRUE(yes.answered());
+  ASSERT_EQ(fileSize("dTallyfox.dat Bak"), -1);
+  const QString copy = QString::fromStdString(programFile("Tallyfox"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(TALLYFOX_PROGRAM_PATH), copy));
+
+  Child program(copy.toStdString());
+  const std::string database = programFile("TALY.lbf");
+  EXPECT_TRUE(waitUntil([&] {
+    int fd = platformOpenFile(database.c_str(), fileRead);
+    bool free = fd >= 0 && platformLockFile(fd);
+    platformCloseFile(fd);
+    return !free;
+  }));
+  kill(program.pid, SIGTERM);
+  EXPECT_TRUE(program.endsCleanly(30000)) << "the program asked and waited, or failed";
+  EXPECT_EQ(fileSize("dTallyfox.dat Bak"), 1008) << "the settings were saved again";
+  QFile settings(QString::fromStdString(programFile("dTallyfox.dat")));
+  ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+  const QByteArray bytes = settings.readAll();
+  ASSERT_EQ(bytes.size(), 1008);
+  EXPECT_EQ(bytes[8 + 0], 1) << "confirmQuit is kept";
+}
+
 TEST_F(ProgramTest, SessionManagerCommitSavesAtOnceAndTheProgramRunsOn) {
   ASSERT_TRUE(start(welcomeStart));
   commitDataRequested();

@@ -7,10 +7,13 @@
 // be invisible to ThreadSanitizer and deadlocks when called from the GUI
 // thread itself).
 #include <QApplication>
+#include <QClipboard>
+#include <QWindow>
 #include <QEventLoop>
 #include <QTimer>
 
 #include <cassert>
+#include <string>
 
 #include "shell/app/application.h"
 #include "shell/app/commands.h"
@@ -49,14 +52,22 @@ static void hookPostCommand(uint32_t id) {
 
 static void hookOpenContextMenu() { showContextMenu(); }
 
-// GUI thread: opens the Results dialog modeless and without an owner; the
-// main window stays usable. Its closing lets the waiting worker go on.
+// GUI thread: opens the Results dialog modeless; the main window stays
+// usable. The dialog has no parent widget (a disabled main window, waiting
+// for the mailbox, would disable it too) but belongs to the main window as
+// its transient window, kept above it, on top with it when it is on top.
+// Its closing lets the waiting worker go on.
 static void openResultsDialog() {
   TemplateDialog* dialog = nullptr;
   if (!exitUnderWay() && !shell.windowDestroyed) dialog = createDetailsDialog(nullptr);
   if (dialog == nullptr) {
     shell.resultsClosed.release();
     return;
+  }
+  if (MainWindow* owner = shell.mainWindow) {
+    dialog->setWindowFlag(Qt::WindowStaysOnTopHint, bool(owner->windowFlags() & Qt::WindowStaysOnTopHint));
+    dialog->winId();  // the native window, to be made transient before it shows
+    dialog->windowHandle()->setTransientParent(owner->windowHandle());
   }
   shell.resultsDialog = dialog;
   QObject::connect(dialog, &QDialog::finished, dialog, [dialog] {
@@ -76,6 +87,19 @@ static void hookRunResultsDialog() {
   if (exitUnderWay()) return;
   queueOnGuiThread(&openResultsDialog);
   shell.resultsClosed.acquire();
+}
+
+// GUI thread: the read-me could not be opened; the message dialog says so
+// and names the file, over the dialog that asked (or the main window, or
+// alone before it exists). The second button copies the path.
+static void hookReportReadMeNotOpened(const char* path) {
+  QWidget* owner = QApplication::activeModalWidget();
+  if (owner == nullptr && !shell.windowDestroyed) owner = shell.mainWindow;
+  const std::string message =
+      QCoreApplication::translate("Message", "Tallyfox could not open its ReadMe:").toStdString() + "\n" + path;
+  if (askMessage(owner, message.c_str(), QT_TRANSLATE_NOOP("Message", "OK"), QT_TRANSLATE_NOOP("Message", "Copy Path"),
+                 true) == 2)
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(path));
 }
 
 static int32_t hookAskWelcome() {
@@ -110,6 +134,7 @@ void installCoreHooks() {
   state.hooks.runResultsDialog = &hookRunResultsDialog;
   state.hooks.askWelcome = &hookAskWelcome;
   state.hooks.waitForMailbox = &hookWaitForMailbox;
+  state.hooks.reportReadMeNotOpened = &hookReportReadMeNotOpened;
   state.hooks.translate = &translateCoreText;
   installDrillAccessibility();
   forgetDrillAnnouncements();

@@ -9,7 +9,9 @@
 // window: it posts the exit command, and the window goes only when the exit
 // protocol destroys it.
 #pragma once
+#include <QMargins>
 #include <QRect>
+#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 
@@ -22,7 +24,12 @@ class QKeyEvent;
 constexpr int mainClientWidth = 604;
 constexpr int mainClientHeight = 516;
 
-// The Windows virtual-key code of a key press (0 for keys that have none).
+// The Windows virtual-key code of a key press (0 for keys that have none):
+// the digit keys of the main row and the keypad, and the letter keys, by
+// their place on non-Latin layouts and where the symbol is no digit (see
+// main_window.cpp). key and modifiers as Qt gives them; scanCode is the
+// native scan code (0: unknown).
+uint32_t virtualKeyCode(int key, Qt::KeyboardModifiers modifiers, quint32 scanCode);
 uint32_t virtualKeyCode(const QKeyEvent* event);
 
 class MainWindow : public QWidget {
@@ -36,12 +43,13 @@ class MainWindow : public QWidget {
   void capturePlacement();
   // Applies settings.placement and shows the window; with no saved
   // placement shows it centred and records that placement. A placement that
-  // lies off every screen is moved onto the primary screen.
+  // lies off every screen is moved onto the primary screen. The frame comes
+  // out at the saved rectangle once the window manager reports its margins.
   void restorePlacement();
 
   void applyTransparency(uint32_t alpha);  // opacity alpha / 255
   void removeTransparency();
-  void applyOnTop(uint32_t flag);          // 1: stays on top
+  void applyOnTop(uint32_t flag);          // 1: stays on top; same native window
 
   // Hides the window for good; from now on a close request is accepted.
   void destroyWindow();
@@ -54,8 +62,19 @@ class MainWindow : public QWidget {
 
  private:
   void rememberNormalFrame();
+  QMargins frameMargins() const;
+  void placeFrame(const QRect& frame);
+  void settleFrame();
+
+  // How long a restored rectangle waits for the frame margins at most.
+  static constexpr int frameSettleIntervalMs = 50;
+  static constexpr int frameSettleTries = 40;
 
   DrillScreen* screen_;
   QRect normalFrame_;     // last frame rectangle while not minimized
+  QRect pendingFrame_;    // restored frame waiting for the margins (or none)
+  QTimer settleTimer_;
+  int settleTries_ = 0;
+  bool settling_ = false;
   bool destroyed_ = false;
 };

@@ -21,6 +21,9 @@
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTextOption>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -75,12 +78,14 @@ static bool hasStyle(const QJsonObject& item, const char* flag) {
   return item.value(QStringLiteral("style")).toArray().contains(QString::fromLatin1(flag));
 }
 
-// The window's frame: title only, with a close box and topmost where the
-// template's style says so.
-static Qt::WindowFlags templateWindowFlags(const QJsonObject& t) {
+// The window's frame: title only, with a close box where the template's
+// style says so; topmost where it says so, or above an owner that stays on
+// top.
+static Qt::WindowFlags templateWindowFlags(const QJsonObject& t, const QWidget* owner) {
   Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (hasStyle(t, "sysmenu")) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-  if (hasStyle(t, "topmost")) flags |= Qt::WindowStaysOnTopHint;
+  if (hasStyle(t, "topmost") || (owner && owner->window()->windowFlags() & Qt::WindowStaysOnTopHint))
+    flags |= Qt::WindowStaysOnTopHint;
   return flags;
 }
 
@@ -97,8 +102,13 @@ static QPoint dialogBaseUnits(const QFont& font) {
   QFontMetrics metrics(font);
   // The average width of the 52 Latin letters, rounded, as the platform
   // that first defined dialog units measures it.
-  int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-  return QPoint(std::max(1, (letters / 26 + 1) / 2), std::max(1, metrics.height()));
+  const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  int letters = metrics.horizontalAdvance(alphabet);
+  // The height of one line as a label lays it out (its ascent and descent
+  // each rounded up), so that the 8 units of a one-line static text hold
+  // the whole line.
+  const int line = metrics.boundingRect(QRect(0, 0, 100000, 100000), Qt::TextWordWrap, alphabet).height();
+  return QPoint(std::max(1, (letters / 26 + 1) / 2), std::max({1, metrics.height(), line}));
 }
 
 // ---- Controls, one kind each ------------------------------------------------
@@ -209,13 +219,15 @@ static QWidget* attachUpDown(TemplateDialog& dialog, QLineEdit& buddy, const QJs
 }
 
 // The tab order follows the template's order of the tab stops; the first
-// one takes the focus.
+// one takes the focus. An edit out of the tab order still takes the focus
+// on a click, so its text can be selected and copied.
 struct TabChain {
   QWidget* first = nullptr;
   QWidget* last = nullptr;
   void add(QWidget* widget, bool tabStop) {
     if (!tabStop) {
-      widget->setFocusPolicy(Qt::NoFocus);
+      const bool edit = qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget);
+      widget->setFocusPolicy(edit ? Qt::ClickFocus : Qt::NoFocus);
       return;
     }
     widget->setFocusPolicy(Qt::StrongFocus);
@@ -285,7 +297,7 @@ TemplateDialog::TemplateDialog(int templateId, QWidget* owner) : QDialog(owner) 
   setWindowIcon(programIcon());
   escapeCommand_ = t.value(QStringLiteral("escape")).toInt();
   closeBox_ = hasStyle(t, "sysmenu");
-  setWindowFlags(templateWindowFlags(t));
+  setWindowFlags(templateWindowFlags(t, owner));
 
   const QFont dialogFont = templateFont(t);
   setFont(dialogFont);
@@ -317,7 +329,10 @@ void TemplateDialog::addTooltip(int id, const QString& text) {
 void TemplateDialog::setControlText(int id, const QString& text) {
   QWidget* w = control(id);
   if (auto* e = qobject_cast<QPlainTextEdit*>(w)) e->setPlainText(text);
-  else if (auto* l = qobject_cast<QLineEdit*>(w)) l->setText(text);
+  else if (auto* l = qobject_cast<QLineEdit*>(w)) {
+    l->setText(text);
+    l->setCursorPosition(0);  // shown from its start, however long
+  }
   else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(text);
   else if (auto* s = qobject_cast<QLabel*>(w)) s->setText(text);
   else if (auto* c = qobject_cast<QComboBox*>(w)) c->setEditText(text);
@@ -333,6 +348,50 @@ void TemplateDialog::centre() {
   if (!screen) return;
   QRect area = screen->availableGeometry();
   move(area.center() - QPoint(width() / 2, height() / 2));
+}
+
+// The room a control gives its text, and the width its text needs there.
+// Push buttons and drop-down lists are measured through the style, check
+// boxes by their own size hint (box, gap and caption).
+static int roomForText(QWidget* w) {
+  if (auto* button = qobject_cast<QPushButton*>(w)) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.rect = button->rect();
+    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+  }
+  if (auto* combo = qobject_cast<QComboBox*>(w)) {
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.rect = combo->rect();
+    option.editable = combo->isEditable();
+    return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+  }
+  return w->width();
+}
+
+static int textWidthNeeded(QWidget* w) {
+  const QFontMetrics metrics(w->font());
+  if (auto* button = qobject_cast<QPushButton*>(w)) return metrics.horizontalAdvance(button->text());
+  if (auto* check = qobject_cast<QCheckBox*>(w)) return check->sizeHint().width();
+  int widest = 0;
+  if (auto* combo = qobject_cast<QComboBox*>(w))
+    for (int i = 0; i < combo->count(); ++i) widest = std::max(widest, metrics.horizontalAdvance(combo->itemText(i)));
+  return widest;
+}
+
+void TemplateDialog::fitCaptions() {
+  for (QObject* child : children()) {
+    auto* w = qobject_cast<QWidget*>(child);
+    if (w == nullptr || w->isWindow()) continue;
+    const int missing = textWidthNeeded(w) - roomForText(w);
+    if (missing > 0) w->resize(std::min(w->width() + missing, width() - w->x()), w->height());
+  }
+}
+
+void TemplateDialog::showEvent(QShowEvent* event) {
+  fitCaptions();
+  QDialog::showEvent(event);
 }
 
 void TemplateDialog::reject() {

@@ -95,8 +95,16 @@ class TemplateDialog : public QDialog {
   // when it has none. Returns when the dialog has ended.
   void runModal();
 
+  // Widens a push button, check box or drop-down list just enough where its
+  // caption or widest item would be cut at the dialog's font (the template
+  // rectangles were made for a narrower face), never past the dialog's
+  // right edge. Runs whenever the dialog shows, after its procedure has
+  // filled the controls.
+  void fitCaptions();
+
  protected:
   void reject() override;                 // Escape
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   // Enter in a multi-line edit presses the default button, as in any other
   // control that isn't a push button; Ctrl+Enter breaks the line.
