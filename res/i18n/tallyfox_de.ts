@@ -421,6 +421,18 @@
         <source>No, do not delete</source>
         <translation>Nein, nicht löschen</translation>
     </message>
+    <message>
+        <source>Tallyfox could not open its ReadMe:</source>
+        <translation>Tallyfox konnte die Anleitung nicht öffnen:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>Pfad kopieren</translation>
+    </message>
 </context>
 <context>
     <name>Mode</name>

@@ -421,6 +421,18 @@
         <source>No, do not delete</source>
         <translation>No, no borrar</translation>
     </message>
+    <message>
+        <source>Tallyfox could not open its ReadMe:</source>
+        <translation>Tallyfox no pudo abrir la guía:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>Copiar ruta</translation>
+    </message>
 </context>
 <context>
     <name>Mode</name>

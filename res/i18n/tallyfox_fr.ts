@@ -421,6 +421,18 @@
         <source>No, do not delete</source>
         <translation>Non, garder</translation>
     </message>
+    <message>
+        <source>Tallyfox could not open its ReadMe:</source>
+        <translation>Tallyfox n’a pas pu ouvrir le guide :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>Copier le chemin</translation>
+    </message>
 </context>
 <context>
     <name>Mode</name>

@@ -421,6 +421,18 @@
         <source>No, do not delete</source>
         <translation>Nee, niet wissen</translation>
     </message>
+    <message>
+        <source>Tallyfox could not open its ReadMe:</source>
+        <translation>Tallyfox kon de handleiding niet openen:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>Pad kopiëren</translation>
+    </message>
 </context>
 <context>
     <name>Mode</name>

@@ -421,6 +421,18 @@
         <source>No, do not delete</source>
         <translation>Nie, zostaw</translation>
     </message>
+    <message>
+        <source>Tallyfox could not open its ReadMe:</source>
+        <translation>Tallyfox nie mógł otworzyć instrukcji:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>Kopiuj ścieżkę</translation>
+    </message>
 </context>
 <context>
     <name>Mode</name>
