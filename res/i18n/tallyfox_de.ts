@@ -218,7 +218,7 @@
     <name>Drill</name>
     <message>
         <source>Correct... but slow</source>
-        <translation>Richtig, aber langsam</translation>
+        <translation>Gut, aber langsam</translation>
     </message>
     <message>
         <source>Correct!</source>
@@ -438,15 +438,15 @@
     <name>Mode</name>
     <message>
         <source>Add</source>
-        <translation>Plus</translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>Sub</source>
-        <translation>Min</translation>
+        <translation>Sub</translation>
     </message>
     <message>
         <source>Mul</source>
-        <translation>Mal</translation>
+        <translation>Mul</translation>
     </message>
     <message>
         <source>Div</source>
@@ -458,7 +458,7 @@
     </message>
     <message>
         <source>Squ</source>
-        <translation>Qua</translation>
+        <translation>Qdr</translation>
     </message>
 </context>
 <context>

@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>Click screen to start</source>
-        <translation>Haz clic para empezar</translation>
+        <translation>Clic para empezar</translation>
     </message>
 </context>
 <context>
@@ -438,7 +438,7 @@
     <name>Mode</name>
     <message>
         <source>Add</source>
-        <translation>Sum</translation>
+        <translation>Adi</translation>
     </message>
     <message>
         <source>Sub</source>
@@ -458,7 +458,7 @@
     </message>
     <message>
         <source>Squ</source>
-        <translation>Cua</translation>
+        <translation>Cdr</translation>
     </message>
 </context>
 <context>

@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>Click screen to start</source>
-        <translation>Clique pour commencer</translation>
+        <translation>Clique pour jouer</translation>
     </message>
 </context>
 <context>
@@ -442,7 +442,7 @@
     </message>
     <message>
         <source>Sub</source>
-        <translation>Sous</translation>
+        <translation>Sou</translation>
     </message>
     <message>
         <source>Mul</source>

@@ -438,19 +438,19 @@
     <name>Mode</name>
     <message>
         <source>Add</source>
-        <translation>Plus</translation>
+        <translation>Opt</translation>
     </message>
     <message>
         <source>Sub</source>
-        <translation>Min</translation>
+        <translation>Aft</translation>
     </message>
     <message>
         <source>Mul</source>
-        <translation>Keer</translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>Div</source>
-        <translation>Deel</translation>
+        <translation>Del</translation>
     </message>
     <message>
         <source>Mix</source>
@@ -458,7 +458,7 @@
     </message>
     <message>
         <source>Squ</source>
-        <translation>Kwa</translation>
+        <translation>Kw</translation>
     </message>
 </context>
 <context>

@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>Transparency</source>
-        <translation>Przezroczystość</translation>
+        <translation>Prześwit</translation>
     </message>
     <message>
         <source>Advance</source>
@@ -438,19 +438,19 @@
     <name>Mode</name>
     <message>
         <source>Add</source>
-        <translation>Dod</translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Sub</source>
-        <translation>Odej</translation>
+        <translation>−</translation>
     </message>
     <message>
         <source>Mul</source>
-        <translation>Mno</translation>
+        <translation>×</translation>
     </message>
     <message>
         <source>Div</source>
-        <translation>Dziel</translation>
+        <translation>:</translation>
     </message>
     <message>
         <source>Mix</source>
@@ -458,7 +458,7 @@
     </message>
     <message>
         <source>Squ</source>
-        <translation>Kw</translation>
+        <translation>x²</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "helpers.h"
+#include "shell/app/translations.h"
 #include "shell/dialogs/about_dialog.h"
 #include "shell/dialogs/control_ids.h"
 #include "shell/dialogs/dialog_template.h"
@@ -115,6 +116,7 @@ class TemplateLayout : public ::testing::Test {
  protected:
   void SetUp() override { resetProgramState(); }
   void TearDown() override { resetProgramState(); }
+  void expectEveryCaptionFits();
 };
 
 // Each control at its template rectangle in dialog units; a drop-down list
@@ -188,8 +190,21 @@ TEST_F(TemplateLayout, TabOrderFollowsTheTemplate) {
 
 // Nothing cut at the default font: the captions of every template, the
 // items the Options dialog and the about box put into their lists, and the
-// captions that the message dialog's callers give its buttons.
+// captions that the message dialog's callers give its buttons; in English
+// and in every shipped language.
 TEST_F(TemplateLayout, EveryCaptionAndItemFitsItsControl) {
+  for (const QString& language : QStringList{QString()} + shippedLanguages()) {
+    SCOPED_TRACE(language.isEmpty() ? std::string("English") : language.toStdString());
+    installTranslations(language);
+    state.hooks.translate = &translateCoreText;
+    state.optionsOpen = 0;
+    state.aboutOpen = 0;
+    expectEveryCaptionFits();
+  }
+  installTranslations(QString());
+}
+
+void TemplateLayout::expectEveryCaptionFits() {
   for (int id : {templateResults, templateUserDetails}) {
     TemplateDialog dialog(id, nullptr);
     dialog.show();
@@ -215,6 +230,7 @@ TEST_F(TemplateLayout, EveryCaptionAndItemFitsItsControl) {
       {"Thanks for trying Tallyfox. We hope you like it.", "Start", "Open ReadMe", false},
       {"Are you sure that you want to exit Tallyfox?", "Yes, close please", "No, keep running", true},
       {"Delete this user? This cannot be undone.", "Yes, delete user", "No, do not delete", true},
+      {"Tallyfox could not open its ReadMe:", "OK", "Copy Path", true},
   };
   for (const Question& q : questions) {
     std::string clipped = "<not shown>";

@@ -180,6 +180,13 @@ QAccessibleInterface* drillFactory(const QString& className, QObject* object) {
   return nullptr;
 }
 
+DrillAnnouncementListener announcementListener = nullptr;  // GUI thread only
+
+void announce(QAccessibleEvent& event) {
+  QAccessible::updateAccessibility(&event);
+  if (announcementListener) announcementListener(&event);
+}
+
 // The fields as last announced (GUI thread only).
 std::array<QString, fieldCount>& announced() {
   static std::array<QString, fieldCount> last;
@@ -197,8 +204,10 @@ void installDrillAccessibility() {
 
 void forgetDrillAnnouncements() { announced().fill(QString()); }
 
+void setDrillAnnouncementListener(DrillAnnouncementListener listener) { announcementListener = listener; }
+
 void announceDrillChanges(QWidget* drillScreen) {
-  if (drillScreen == nullptr || !QAccessible::isActive()) return;
+  if (drillScreen == nullptr || (!QAccessible::isActive() && announcementListener == nullptr)) return;
   QAccessibleInterface* screen = QAccessible::queryAccessibleInterface(drillScreen);
   if (screen == nullptr || screen->childCount() != fieldCount) return;
   const std::array<QString, fieldCount> now = readFields();
@@ -208,19 +217,19 @@ void announceDrillChanges(QWidget* drillScreen) {
     if (now[size_t(i)] == last[size_t(i)]) continue;
     QAccessibleInterface* field = screen->child(i);
     QAccessibleTextUpdateEvent update(field, 0, last[size_t(i)], now[size_t(i)]);
-    QAccessible::updateAccessibility(&update);
+    announce(update);
     QAccessibleValueChangeEvent value(field, now[size_t(i)]);
-    QAccessible::updateAccessibility(&value);
+    announce(value);
     if (i == fieldProblem) {
       QAccessibleEvent renamed(screen, QAccessible::NameChanged);
-      QAccessible::updateAccessibility(&renamed);
+      announce(renamed);
     }
     if (i == fieldVerdict) {
       QAccessibleEvent described(screen, QAccessible::DescriptionChanged);
-      QAccessible::updateAccessibility(&described);
+      announce(described);
       if (!now[size_t(i)].isEmpty()) {
         QAccessibleEvent alert(field, QAccessible::Alert);
-        QAccessible::updateAccessibility(&alert);
+        announce(alert);
       }
     }
     last[size_t(i)] = now[size_t(i)];

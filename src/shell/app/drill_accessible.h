@@ -12,6 +12,7 @@
 // change on every pass, are read on demand but never announced.
 #pragma once
 
+class QAccessibleEvent;
 class QWidget;
 
 // Installs the interface factory for DrillScreen; once per process.
@@ -24,3 +25,8 @@ void announceDrillChanges(QWidget* drillScreen);
 
 // Forgets what was announced (a new run, a new language).
 void forgetDrillAnnouncements();
+
+// Test hook: also hands every announcement to `listener` (null: none), and
+// announces even with no assistive technology active.
+using DrillAnnouncementListener = void (*)(QAccessibleEvent* event);
+void setDrillAnnouncementListener(DrillAnnouncementListener listener);
