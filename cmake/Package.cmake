@@ -20,7 +20,10 @@ set(TALLYFOX_PROGRAM_DIR lib/tallyfox)  # the launcher in bin/ expects ../lib/ta
 set(TALLYFOX_ICON_SIZES 16 22 24 32 48 64 128 256)
 
 install(TARGETS Tallyfox RUNTIME DESTINATION ${TALLYFOX_PROGRAM_DIR})
-install(FILES res/ReadMe.htm res/DefSet.txt DESTINATION ${TALLYFOX_PROGRAM_DIR})
+# The read-me and one page per shipped language (ReadMe.<code>.htm), which
+# the program opens for a user of that language.
+file(GLOB TALLYFOX_READMES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/ReadMe*.htm)
+install(FILES ${TALLYFOX_READMES} res/DefSet.txt DESTINATION ${TALLYFOX_PROGRAM_DIR})
 install(PROGRAMS res/tallyfox.sh DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME tallyfox)
 install(FILES res/${TALLYFOX_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES res/${TALLYFOX_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

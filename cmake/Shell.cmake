@@ -30,7 +30,9 @@ target_link_libraries(Tallyfox PRIVATE tallyfox_shell)
 set_target_properties(Tallyfox PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 add_custom_command(TARGET Tallyfox POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_if_different
-          ${CMAKE_SOURCE_DIR}/res/ReadMe.htm ${CMAKE_SOURCE_DIR}/res/DefSet.txt $<TARGET_FILE_DIR:Tallyfox>
+          ${CMAKE_SOURCE_DIR}/res/ReadMe.htm ${CMAKE_SOURCE_DIR}/res/ReadMe.de.htm ${CMAKE_SOURCE_DIR}/res/ReadMe.es.htm
+          ${CMAKE_SOURCE_DIR}/res/ReadMe.fr.htm ${CMAKE_SOURCE_DIR}/res/ReadMe.nl.htm ${CMAKE_SOURCE_DIR}/res/ReadMe.pl.htm
+          ${CMAKE_SOURCE_DIR}/res/DefSet.txt $<TARGET_FILE_DIR:Tallyfox>
   VERBATIM)
 
 include(cmake/Package.cmake)
@@ -64,3 +66,8 @@ if(benchmark_FOUND)
   add_executable(bare_window bench/shell/bare/bare_window.cpp)
   target_link_libraries(bare_window PRIVATE Qt6::Widgets)
 endif()
+
+# ---- End to end through the accessibility bus: the program under Xvfb with
+# its own D-Bus session and AT-SPI bus, read by an AT-SPI client.
+add_test(NAME atspi COMMAND ${CMAKE_SOURCE_DIR}/tests/atspi/run.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(atspi PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)

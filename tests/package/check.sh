@@ -31,7 +31,12 @@ deb=${debs[0]}
 expected=(
   ./usr/bin/tallyfox
   ./usr/lib/tallyfox/DefSet.txt
+  ./usr/lib/tallyfox/ReadMe.de.htm
+  ./usr/lib/tallyfox/ReadMe.es.htm
+  ./usr/lib/tallyfox/ReadMe.fr.htm
   ./usr/lib/tallyfox/ReadMe.htm
+  ./usr/lib/tallyfox/ReadMe.nl.htm
+  ./usr/lib/tallyfox/ReadMe.pl.htm
   ./usr/lib/tallyfox/Tallyfox
   ./usr/share/applications/$id.desktop
   ./usr/share/doc/tallyfox/changelog.gz
@@ -96,5 +101,5 @@ pid=
 [ "$status" = 0 ] || { cat "$scratch/program.log"; fail "the installed program ended with status $status"; }
 [ -s "$data/dTallyfox.dat Bak" ] || fail "the settings were not saved in the per-user folder"
 shipped=$(cd "$root/usr/lib/tallyfox" && ls -A | tr '\n' ' ')
-[ "$shipped" = "DefSet.txt ReadMe.htm Tallyfox " ] || fail "the program folder gained files: $shipped"
+[ "$shipped" = "DefSet.txt ReadMe.de.htm ReadMe.es.htm ReadMe.fr.htm ReadMe.htm ReadMe.nl.htm ReadMe.pl.htm Tallyfox " ] || fail "the program folder gained files: $shipped"
 echo "package check: $(basename "$deb") passes"

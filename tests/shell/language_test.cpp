@@ -15,6 +15,7 @@
 #include <QJsonObject>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QUrl>
 
 #include <memory>
 
@@ -206,6 +207,25 @@ TEST_F(Translated, GermanShowsTheWelcomeMenuDialogsAndDrillTextsTranslated) {
   const std::string digits = std::to_string(state.expectedAnswer.load());
   for (char c : digits) QTest::keyClick(screen(), Qt::Key(Qt::Key_0 + (c - '0')));
   EXPECT_EQ(text("feedback"), "Richtig!");
+
+  // F1 opens the German read-me beside the program, and the English one
+  // where there is no German page.
+  const auto readMe = [this](const char* name) {
+    return QUrl::fromLocalFile(QString::fromStdString(programFile(name)));
+  };
+  QFile page(QString::fromStdString(programFile("ReadMe.htm")));
+  ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+  page.close();
+  urls_.urls.clear();
+  handleCommand(cmdHelp);
+  ASSERT_EQ(urls_.urls.size(), 1);
+  EXPECT_EQ(urls_.urls[0], readMe("ReadMe.htm"));
+  QFile german(QString::fromStdString(programFile("ReadMe.de.htm")));
+  ASSERT_TRUE(german.open(QIODevice::WriteOnly));
+  german.close();
+  handleCommand(cmdHelp);
+  ASSERT_EQ(urls_.urls.size(), 2);
+  EXPECT_EQ(urls_.urls[1], readMe("ReadMe.de.htm"));
   exitProgram();
 }
 

@@ -19,6 +19,7 @@
 #include <QSessionManager>
 
 #include "shell/app/commands.h"
+#include "shell/app/drill_accessible.h"
 #include "shell/app/main_window.h"
 #include "shell/app/translations.h"
 #include "drill/mailbox.h"
@@ -118,6 +119,7 @@ void commitDataRequested() {
 int runApplication(int argc, char** argv) {
   // A second instance ends here, before any window exists.
   if (!platformTakeInstanceLock()) return 0;
+  installDrillAccessibility();  // before the accessibility bridge first asks for the application
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setApplicationName(QStringLiteral("Tallyfox"));

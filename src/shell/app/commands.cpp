@@ -96,7 +96,15 @@ void showContextMenu() {
   QPoint at = QCursor::pos();
   at.rx() -= menu.sizeHint().width();
   window->activateWindow();
-  QAction* chosen = menu.exec(at);
+  // A screen reader chooses by triggering an item, which does not end the
+  // menu by itself: the choice is taken from the signal, and ends it.
+  QAction* chosen = nullptr;
+  QObject::connect(&menu, &QMenu::triggered, &menu, [&chosen, &menu](QAction* action) {
+    chosen = action;
+    menu.close();
+  });
+  QAction* clicked = menu.exec(at);
+  if (chosen == nullptr) chosen = clicked;
   if (chosen != nullptr) postCommand(chosen->data().toUInt());
 }
 

@@ -2,7 +2,10 @@
 #include "shell/app/drill_accessible.h"
 
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QMenu>
 #include <QCoreApplication>
 #include <QWidget>
 
@@ -174,9 +177,35 @@ class DrillScreenAccessible : public QAccessibleWidget {
   std::array<QAccessible::Id, fieldCount> ids_{};
 };
 
+// The application as a screen reader walks it: Qt leaves popup windows
+// out of the application's children, so the context menu, while it is
+// open, is added as the last child.
+class ApplicationAccessible : public QAccessibleApplication {
+ public:
+  int childCount() const override { return QAccessibleApplication::childCount() + (openMenu() ? 1 : 0); }
+  QAccessibleInterface* child(int index) const override {
+    const int windows = QAccessibleApplication::childCount();
+    if (index == windows && openMenu()) return openMenu();
+    return QAccessibleApplication::child(index);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (child != nullptr && child == openMenu()) return QAccessibleApplication::childCount();
+    return QAccessibleApplication::indexOfChild(child);
+  }
+
+ private:
+  static QAccessibleInterface* openMenu() {
+    QWidget* popup = QApplication::activePopupWidget();
+    if (qobject_cast<QMenu*>(popup) == nullptr) return nullptr;
+    return QAccessible::queryAccessibleInterface(popup);
+  }
+};
+
 QAccessibleInterface* drillFactory(const QString& className, QObject* object) {
   if (className == QLatin1String("DrillScreen") && object != nullptr && object->isWidgetType())
     return new DrillScreenAccessible(static_cast<QWidget*>(object));
+  if (className == QLatin1String("QApplication") && object == QCoreApplication::instance())
+    return new ApplicationAccessible();
   return nullptr;
 }
 

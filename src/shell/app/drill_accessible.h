@@ -15,7 +15,9 @@
 class QAccessibleEvent;
 class QWidget;
 
-// Installs the interface factory for DrillScreen; once per process.
+// Installs the interface factory for DrillScreen, and for the application,
+// whose children include the context menu while it is open; once per
+// process.
 void installDrillAccessibility();
 
 // GUI thread, after the drill texts may have changed: sends the change

@@ -252,6 +252,9 @@ static void nameControls(TemplateDialog& dialog, const QJsonArray& controls,
     if (label == nullptr || target == nullptr) continue;
     label->setBuddy(target);
     target->setAccessibleName(label->text());
+    // An editable list's text field is a control of its own.
+    if (auto* combo = qobject_cast<QComboBox*>(target); combo != nullptr && combo->lineEdit() != nullptr)
+      combo->lineEdit()->setAccessibleName(label->text());
   }
   for (const QJsonValue& value : controls) {
     const QJsonObject item = value.toObject();

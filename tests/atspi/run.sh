@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# End-to-end check through the accessibility bus: runs the built program
+# under Xvfb with its own D-Bus session and AT-SPI bus, and lets the AT-SPI
+# client check.py read it as a screen reader would.
+#   tests/atspi/run.sh <build folder> [language] [screenshot.png]
+# The program runs from a scratch folder (no "DefSet.txt": its data stays
+# there) with a scratch home, so nothing of the tutor's is touched.
+set -euo pipefail
+build=$(cd "$1" && pwd)
+language=${2:-}
+shot=${3:-}
+here=$(cd "$(dirname "$0")" && pwd)
+scratch=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+mkdir -p "$scratch/program" "$scratch/home" "$scratch/runtime"
+chmod 700 "$scratch/runtime"
+cp "$build/Tallyfox" "$scratch/program/"
+
+# A free display number.
+display=
+for n in $(seq 70 99); do
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
+done
+[ -n "$display" ] || { echo "no free X display" >&2; exit 1; }
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.05; done
+
+env -i PATH="$PATH" HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" DISPLAY=":$display" \
+  XDG_DATA_HOME="$scratch/home/.local/share" XDG_CONFIG_HOME="$scratch/home/.config" \
+  QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0 \
+  LANGUAGE="$language" LANG="${language:+$language.UTF-8}" \
+  ASAN_OPTIONS="${ASAN_OPTIONS:-}" LSAN_OPTIONS="${LSAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" \
+  TSAN_OPTIONS="${TSAN_OPTIONS:-}" \
+  dbus-run-session -- /usr/bin/python3 "$here/check.py" "$scratch/program/Tallyfox" "$language" "$shot"
