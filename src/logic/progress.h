@@ -37,7 +37,7 @@ struct ProgressPoint {
 };
 
 struct ProgressFact {
-  std::string problem;                 // "7 x 8"
+  std::string problem;                 // "7 X 8"
   uint64_t answered = 0, incorrect = 0, slow = 0;
   uint32_t averageMs = 0;
   std::string missesText;              // "3 wrong, 1 slow of 6"

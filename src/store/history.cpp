@@ -384,6 +384,16 @@ void historyRecordAnswer(const HistoryAnswer& answer) {
   if (writer.db == nullptr && openWriter()) transaction([&] { return insertAnswer(answer); });
 }
 
+void historyRecordAnswers(const std::vector<HistoryAnswer>& answers) {
+  historyApplyUserChanges();
+  if (!openWriter()) return;
+  transaction([&] {
+    for (const HistoryAnswer& answer : answers)
+      if (int rc = insertAnswer(answer); rc != SQLITE_OK) return rc;
+    return SQLITE_OK;
+  });
+}
+
 void historyNewSession() { sessionGeneration.fetch_add(1); }
 
 // Drops every user of that name with all their rows.

@@ -36,7 +36,7 @@ struct HistoryAnswer {
   uint32_t type = 0;         // problem type (mode) 0..5
   uint32_t range = 0;        // range (level) 0..6
   uint32_t firstOperand = 0, secondOperand = 0, expected = 0;
-  std::string problem;       // the problem as shown, e.g. "7 x 8"
+  std::string problem;       // the problem as shown, e.g. "7 X 8"
   std::string typed;         // the digits typed
   HistoryVerdict verdict = historyCorrect;
   uint32_t milliseconds = 0;
@@ -47,6 +47,9 @@ struct HistoryAnswer {
 // Stores one answer in the current session of its user (a new session row
 // after historyNewSession). Opens the history on first use.
 void historyRecordAnswer(const HistoryAnswer& answer);
+// Stores many answers in one transaction, each as historyRecordAnswer
+// would: for importing or generating a history (benchmarks, screenshots).
+void historyRecordAnswers(const std::vector<HistoryAnswer>& answers);
 // The next recorded answer starts a new session. Any thread.
 void historyNewSession();
 // Carries out the queued user changes.
