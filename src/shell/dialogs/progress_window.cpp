@@ -22,9 +22,11 @@
 
 // ---- Sizes and colours -----------------------------------------------------------
 
-constexpr int cellWidth = 74, cellHeight = 46;
+constexpr int cellWidth = 76, cellHeight = 58;
 constexpr int chartWidth = 560, chartHeight = 170;
-constexpr int chartMargin = 36;        // room for the axis texts on both sides
+constexpr int chartMargin = 60;        // room for the axis texts on both sides
+constexpr int factRowHeight = 22;
+constexpr int factTableRows = 10;      // progressHardestFacts, all in view
 constexpr int chartLabelHeight = 18;   // room for the point labels below
 constexpr int pdfResolution = 300;     // dots per inch of the exported page
 constexpr int pdfMarginMm = 12;
@@ -54,8 +56,9 @@ MasteryCell::MasteryCell(QWidget* parent) : QWidget(parent) {
 
 QSize MasteryCell::sizeHint() const { return {cellWidth, cellHeight}; }
 
-void MasteryCell::setCell(const ProgressCell& cell) {
+void MasteryCell::setCell(const ProgressCell& cell, const QString& range) {
   cell_ = cell;
+  range_ = range;
   setAccessibleName(utf8(cell.accessibleName));
   setToolTip(utf8(cell.accessibleName));
   update();
@@ -67,16 +70,20 @@ void MasteryCell::paintEvent(QPaintEvent*) {
   p.fillRect(r, bandColour(cell_.band));
   p.setPen(QColor(0x90, 0x90, 0x90));
   p.drawRect(r.adjusted(0, 0, -1, -1));
+  // Three lines: the range, the percentage, the answers.
+  const int line = r.height() / 3;
+  QFont small = font();
+  small.setPixelSize(11);
+  p.setFont(small);
+  p.setPen(QColor(0x50, 0x50, 0x50));
+  p.drawText(QRect(r.left(), r.top() + 1, r.width(), line), Qt::AlignCenter, range_);
   p.setPen(Qt::black);
+  p.drawText(QRect(r.left(), r.top() + 2 * line, r.width(), line), Qt::AlignCenter, utf8(cell_.answersText));
   QFont big = font();
   big.setBold(true);
   big.setPixelSize(16);
   p.setFont(big);
-  p.drawText(r.adjusted(0, 2, 0, -r.height() / 2 + 4), Qt::AlignCenter, utf8(cell_.percentText));
-  QFont small = font();
-  small.setPixelSize(11);
-  p.setFont(small);
-  p.drawText(r.adjusted(0, r.height() / 2, 0, -2), Qt::AlignCenter, utf8(cell_.answersText));
+  p.drawText(QRect(r.left(), r.top() + line, r.width(), line), Qt::AlignCenter, utf8(cell_.percentText));
 }
 
 // ---- Trend chart --------------------------------------------------------------------
@@ -212,7 +219,9 @@ ProgressWindow::ProgressWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   hardest_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   hardest_->horizontalHeader()->setStretchLastSection(true);
   hardest_->setAccessibleName(QStringLiteral("Hardest facts"));
-  hardest_->setMinimumHeight(150);
+  hardest_->verticalHeader()->setDefaultSectionSize(factRowHeight);
+  hardest_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  hardest_->setFixedHeight(factRowHeight * (factTableRows + 1) + 4);
   layout->addWidget(hardest_);
   outer->addWidget(page_);
 
@@ -241,7 +250,7 @@ void ProgressWindow::showUser(const QString& user) {
   for (uint32_t m = 0; m < modeCount; m++) {
     rowCaptions_[m]->setText(utf8(model_.rowCaptions[m]));
     for (uint32_t l = 0; l < levelCount; l++) {
-      cells_[m][l]->setCell(model_.cells[m][l]);
+      cells_[m][l]->setCell(model_.cells[m][l], utf8(model_.columnCaptions[m][l]));
     }
   }
   showTrend();

@@ -29,7 +29,7 @@ QColor bandColour(ProgressBand band);
 class MasteryCell : public QWidget {
  public:
   explicit MasteryCell(QWidget* parent);
-  void setCell(const ProgressCell& cell);
+  void setCell(const ProgressCell& cell, const QString& range);
   QSize sizeHint() const override;
 
  protected:
@@ -37,6 +37,7 @@ class MasteryCell : public QWidget {
 
  private:
   ProgressCell cell_;
+  QString range_;
 };
 
 // The trend chart: bars for accuracy, a line for the average time.
