@@ -62,7 +62,11 @@ static Date dateOfDay(int64_t days) {
 
 static int64_t floorDiv(int64_t a, int64_t b) { return a / b - (a % b < 0 ? 1 : 0); }
 
-static std::string twoDigits(int64_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+static std::string twoDigits(int64_t n) {
+  std::string text = std::to_string(n);
+  if (n < 10) text.insert(text.begin(), '0');
+  return text;
+}
 
 static std::string dayLabel(int64_t day) {
   Date d = dateOfDay(day);
