@@ -42,6 +42,9 @@ constexpr int historySchemaVersion = 1;
 constexpr int busyTimeoutMs = 200;
 constexpr int64_t msPerDay = 86400000;
 constexpr uint32_t damagedNumberLimit = 1000;
+// A file that keeps going bad (a failing disk) is set aside this often in
+// one run; after that the history stays off until the next start.
+constexpr uint32_t setAsideLimit = 3;
 
 static const char* const schemaSql = R"sql(
 CREATE TABLE IF NOT EXISTS users(id INTEGER PRIMARY KEY, name TEXT NOT NULL);
@@ -204,6 +207,7 @@ struct Writer {
   std::string path;              // the file db has open
   Statement statements[statementCount];
   bool off = false;              // the file cannot be made: no history in this run
+  uint32_t setAside = 0;         // files set aside in this run
   uint64_t sessionSeen = 0;      // the session generation of the open session row
   int64_t sessionId = 0, sessionUser = 0;
   sqlite3_stmt* operator[](Statements s) { return statements[s].stmt; }
@@ -279,9 +283,16 @@ static int setUpWriter(const std::string& path) {
   return SQLITE_OK;
 }
 
-// Tells the tutor, once per run, that the history was set aside.
-static void tellDamaged() {
+// Sets the damaged file aside and tells the tutor (once per run). False
+// when it cannot be moved or too many have gone bad: the history turns off.
+static bool setAside(const std::string& path) {
+  if (writer.setAside >= setAsideLimit || !moveHistoryAside(path)) {
+    writer.off = true;
+    return false;
+  }
+  writer.setAside++;
   if (!damageTold.exchange(true)) postCommand(cmdHistoryDamaged);
+  return true;
 }
 
 // Opens the history when it is not open. A damaged file is set aside and a
@@ -298,11 +309,11 @@ static bool openWriter() {
     closeWriter();
     Failure failure = classify(rc);
     if (failure == Failure::passing) return false;
-    if (failure == Failure::unusable || !moveHistoryAside(path)) {
+    if (failure == Failure::unusable) {
       writer.off = true;
       return false;
     }
-    tellDamaged();
+    if (!setAside(path)) return false;
   }
   writer.off = true;
   return false;
@@ -316,11 +327,10 @@ static void writeFailed(int rc) {
   Failure failure = classify(rc);
   if (failure == Failure::passing) return;
   closeWriter();
-  if (failure == Failure::unusable || !moveHistoryAside(writer.path)) {
+  if (failure == Failure::unusable)
     writer.off = true;
-    return;
-  }
-  tellDamaged();
+  else
+    setAside(writer.path);
 }
 
 // The user's id, added when the history does not know the name yet.
@@ -441,6 +451,7 @@ void historyCloseWriter() {
 void historyResetForTests() {
   closeWriter();
   writer.off = false;
+  writer.setAside = 0;
   damageTold.store(false);
   std::lock_guard<std::mutex> g(changesLock);
   pendingChanges.clear();

@@ -194,6 +194,20 @@ TEST_F(HistoryTest, SharedNamesKeepTheHistoryWithItsHolder) {
   EXPECT_EQ(answersOf("Bob"), 6u);
 }
 
+// The question before "Delete" names the history only when there is one.
+TEST_F(HistoryTest, DeleteQuestionMentionsAnExistingHistory) {
+  EXPECT_STREQ(detailsDeleteQuestion(), "Delete this user? This cannot be undone.");
+  recordHistory(makeHistory("Ann", may3, 1, 1));
+  EXPECT_STREQ(detailsDeleteQuestion(),
+               "Delete this user? This cannot be undone. The user's answer history is deleted too.");
+}
+
+TEST_F(HistoryTest, PKeyAsksForTheProgressWindow) {
+  handleDrillKey(keyP);
+  EXPECT_EQ(fakeShell.takeCommands(), std::vector<uint32_t>{cmdProgress});
+  EXPECT_FALSE(fileExists(path())) << "asking opens nothing here";
+}
+
 struct DamageCase {
   const char* name;
   std::vector<uint8_t> (*contents)();
@@ -224,6 +238,21 @@ TEST_P(HistoryDamageTest, DamagedFileIsSetAsideAndANewOneStarted) {
   EXPECT_TRUE(fileExists(path() + " Damaged 2"));
   auto commands = fakeShell.takeCommands();
   EXPECT_EQ(std::count(commands.begin(), commands.end(), cmdHistoryDamaged), 1);
+}
+
+// A file that keeps going bad is set aside three times in a run; then the
+// history stays off and the drill goes on without it.
+TEST_F(HistoryTest, HistoryTurnsOffAfterRepeatedDamage) {
+  sessionWorkerBegin();
+  for (int i = 0; i < 4; i++) {
+    historyCloseWriter();
+    writeBytes(path(), garbage());
+    answer("7 X 8", 7, 8, 56, "56", 2000);
+  }
+  EXPECT_TRUE(fileExists(path() + " Damaged 3"));
+  EXPECT_FALSE(fileExists(path() + " Damaged 4"));
+  EXPECT_EQ(readBytes(path()), garbage()) << "the fourth is left alone";
+  EXPECT_EQ(text(state.sessionScoreText), "4 of 4 (100%)");
 }
 
 // A database of another program is not ours to write into.

@@ -4,11 +4,13 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
 #include "common/history_maker.h"
+#include "helpers.h"
 #include "drill/entry.h"
 #include "logic/progress.h"
 #include "shell/app/commands.h"
@@ -32,9 +34,14 @@ class ProgressTest : public ::testing::Test {
     textCopy(folder_.c_str(), state.dataFolder);
     ASSERT_TRUE(loadStorage());
     drillTextSet(state.userName, "Bram");
+    // No program runs here: commands act as in a running program.
+    savedShell_ = shell;
+    shell = ShellState{};
+    setExitUnderWay(false);
   }
   void TearDown() override {
     closeProgressWindow();
+    shell = savedShell_;
     historyResetForTests();
     {
       std::lock_guard<std::recursive_mutex> g(state.userTableLock);
@@ -52,6 +59,7 @@ class ProgressTest : public ::testing::Test {
 
   QTemporaryDir dir_;
   std::string folder_;
+  ShellState savedShell_;
 };
 
 // Twenty answers of Mul 2-9, `correct` of them right in time.
@@ -86,6 +94,19 @@ TEST_F(ProgressTest, ReopeningReadsTheHistoryAgain) {
   recordCell(0);  // 40 answers, 19 right: 47%, "C Grade"
   EXPECT_EQ(open(), first) << "one window, built once";
   EXPECT_EQ(pixelOf(first->cell(2, 1), {4, 4}), bandColour(bandC));
+}
+
+TEST_F(ProgressTest, DamagedHistoryIsToldInTheMessageDialog) {
+  QString shown;
+  Answerer answerer(activeModal, [&shown](QWidget* dialog) {
+    for (QWidget* child : dialog->findChildren<QWidget*>())
+      if (auto* text = qobject_cast<QPlainTextEdit*>(child)) shown = text->toPlainText();
+    static_cast<QDialog*>(dialog)->done(0);
+  });
+  handleCommand(cmdHistoryDamaged);
+  EXPECT_TRUE(answerer.answered());
+  EXPECT_EQ(shown, QStringLiteral("The answer history could not be read. It was kept as \"History.sqlite Damaged\" "
+                                  "and a new history was started."));
 }
 
 TEST_F(ProgressTest, PKeyPostsTheProgressCommand) {
