@@ -117,6 +117,8 @@ void handleDrillKey(uint32_t code) {
     if (!awaiting) advanceProblem();
   } else if (code == keyM) {
     openContextMenu();
+  } else if (code == keyP) {
+    postCommand(cmdProgress);
   }
   // Any other key is left to the window's own handling.
 }

@@ -34,6 +34,9 @@
 // each sequence of table calls (cell read, then the transfer word). The two
 // are never held together.
 //
+// Each recorded answer also goes to the answer history (store/history.h),
+// after the locks are released; the history never fails the drill.
+//
 // Tests drive the worker without sleeping: time comes only from
 // platformTickCount (whose source a test sets) and the wait between passes
 // goes through the workerWait hook; a single pass is sessionWorkerPass.
@@ -47,6 +50,7 @@
 #include "drill/mailbox.h"
 #include "drill/problem.h"
 #include "drill/report.h"
+#include "store/history.h"
 #include "store/storage.h"
 #include "format/text.h"
 #include "state/commands.h"
@@ -126,6 +130,7 @@ void loadCurrentUser() {
 // ten rows above userRow, then from the top; when the name is gone the row
 // ten above (or 0) is taken and loadCurrentUser checks it.
 static void refreshUser() {
+  historyApplyUserChanges();  // the dialog's renames and deletions, before the next answer
   char shown[sizeof state.userName], name[sizeof state.userName] = "";
   drillTextGet(state.userName, shown);  // before the table lock: the two are never nested
   {
@@ -195,6 +200,22 @@ static void logAnswerLine(const char* verdictText, uint32_t expected, uint32_t t
   logAppend(line);
 }
 
+// The answer as the history keeps it. Caller holds drillTextLock.
+static void describeAnswer(HistoryAnswer& answer, HistoryVerdict verdict, uint32_t time) {
+  answer.time = platformWallClock();
+  answer.utcOffset = platformUtcOffset(answer.time);
+  answer.user = state.userName;
+  answer.type = settingGet(state.settings.mode);
+  answer.range = settingGet(state.settings.level);
+  answer.firstOperand = state.firstOperand.load();
+  answer.secondOperand = state.secondOperand.load();
+  answer.expected = state.expectedAnswer.load();
+  answer.problem = state.problemText;
+  answer.typed = textLength(state.answerText) > 2 ? state.answerText + 2 : "";
+  answer.verdict = verdict;
+  answer.milliseconds = time;
+}
+
 void recordAnswer(bool correct) {
   assert(offGuiThread());
   const uint32_t time = state.problemTime.load();
@@ -233,8 +254,10 @@ void recordAnswer(bool correct) {
   char sessionScore[sizeof state.sessionScoreText], lifetimeScore[sizeof state.lifetimeScoreText];
   formatScore(sessionCorrect, sessionAnswered, sessionScore);
   formatScore(cellCorrect, cellAnswered, lifetimeScore);
+  HistoryAnswer answer;
   {
     std::lock_guard g(state.drillTextLock);
+    describeAnswer(answer, counted ? historyCorrect : correct ? historySlow : historyIncorrect, time);
     if (state.sessionLogLength < sessionLogLimit) {
       if (counted)
         logAnswerLine("Correct!", UINT32_MAX, time);
@@ -246,11 +269,14 @@ void recordAnswer(bool correct) {
     textCopy(sessionScore, state.sessionScoreText);
     textCopy(lifetimeScore, state.lifetimeScoreText);
   }
+  // After the locks: the history's write never holds up the painting.
+  historyRecordAnswer(answer);
 }
 
 // ---- Sessions ----------------------------------------------------------
 
 void startSessionLog() {
+  historyNewSession();
   setDrillState(drillReady);
   state.sessionTime.store(0);
   state.problemTime.store(0);
@@ -394,6 +420,7 @@ void sessionWorkerPass() {
 void sessionWorkerEnd() {
   assert(offGuiThread());
   postCommand(cmdExit);
+  historyCloseWriter();
   {
     std::lock_guard g(state.userTableLock);
     TableClose(state.userTable);

@@ -48,5 +48,8 @@ void detailsDelete(DetailsView& view);
 // "OK" saves the shown user; "Cancel" does not. Both free the mailbox word
 // (verdict 0) for the command that opened the dialog.
 void detailsClose(DetailsView& view, bool save);
+// The question before "Delete". When an answer history exists it also says
+// that the user's history goes with the user.
+const char* detailsDeleteQuestion();
 // True while a user is shown (the stepping and Delete commands act only then).
 bool detailsUserShown();

@@ -37,6 +37,24 @@ uint32_t platformTickCount() {
 
 void platformSetTickSource(uint32_t (*source)()) { tickSource.store(source); }
 
+static std::atomic<int64_t (*)()> wallClockSource{nullptr};
+
+int64_t platformWallClock() {
+  if (auto source = wallClockSource.load()) return source();
+  timespec ts{};
+  clock_gettime(CLOCK_REALTIME, &ts);
+  return static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+int32_t platformUtcOffset(int64_t wallClockMs) {
+  time_t seconds = static_cast<time_t>(wallClockMs / 1000);
+  tm local{};
+  if (localtime_r(&seconds, &local) == nullptr) return 0;
+  return static_cast<int32_t>(local.tm_gmtoff);
+}
+
+void platformSetWallClockSource(int64_t (*source)()) { wallClockSource.store(source); }
+
 bool platformRandomBytes(void* buf, size_t n) {
   if (randomFails.load()) return false;
   unsigned char* p = static_cast<unsigned char*>(buf);

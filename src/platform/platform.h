@@ -21,6 +21,12 @@
 uint32_t platformTickCount();
 // Tests replace the tick source; nullptr restores the real clock.
 void platformSetTickSource(uint32_t (*source)());
+// Wall-clock time: milliseconds since 1970-01-01 00:00 UTC (CLOCK_REALTIME),
+// and the local time zone's offset from UTC at that instant, in seconds.
+int64_t platformWallClock();
+int32_t platformUtcOffset(int64_t wallClockMs);
+// Tests replace the wall clock; nullptr restores the real one.
+void platformSetWallClockSource(int64_t (*source)());
 
 // Fills buf from the kernel's random source (getrandom). False when the
 // source is unavailable, or when a test has forced failure.

@@ -213,6 +213,15 @@ void sortUsers() {
   TableSort(state.userTable, userColumnName);
 }
 
+uint32_t countUsersNamed(const char* name) {
+  std::lock_guard g(state.userTableLock);
+  TableState& t = state.userTable;
+  uint32_t count = 0;
+  for (uint32_t row = 0; row < t.usedRows; row++)
+    if (TableGetCell(t, row, userColumnName) >= 0 && std::strcmp(t.cellText, name) == 0) count++;
+  return count;
+}
+
 int32_t firstUser() {
   std::lock_guard g(state.userTableLock);
   return TableFirstRow(state.userTable, tableStatusInUse, 0);

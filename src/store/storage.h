@@ -47,6 +47,8 @@ void addUser(const char* name);
 // Frees the row, then sorts (which packs the users behind it forward).
 void deleteUser(uint32_t row);
 void sortUsers();
+// How many users are named exactly `name` (column 1, byte for byte).
+uint32_t countUsersNamed(const char* name);
 int32_t firstUser();           // row of the first user, or -1
 int32_t nextUser(int32_t row);  // the next user's row, or row itself after the last
 

@@ -497,8 +497,8 @@ class MenuTest : public ProgramTest {
 TEST_F(MenuTest, ItemsCaptionsAndChecksFollowUserTypeAndLevel) {
   ASSERT_TRUE(start(welcomeStart));
   auto items = openMenu();
-  EXPECT_EQ(texts(items), (QStringList{"Edit Bram", "Add User", "-", "User", "Mode", "Level", "-", "Transparent",
-                                       "On Top", "-", "Options...", "About", "Help", "Exit"}));
+  EXPECT_EQ(texts(items), (QStringList{"Edit Bram", "Progress of Bram", "Add User", "-", "User", "Mode", "Level", "-",
+                                       "Transparent", "On Top", "-", "Options...", "About", "Help", "Exit"}));
   EXPECT_EQ(texts(item(items, "User").sub), (QStringList{"Bram", "Ned", "Nina", "Rosa", "Tobias"}));
   EXPECT_EQ(checkedTexts(item(items, "User").sub), QStringList{"Bram"});
   EXPECT_EQ(texts(item(items, "Mode").sub), (QStringList{"Add", "Sub", "Mul", "Div", "Mix", "Squ"}));

@@ -8,6 +8,7 @@
 #include <QMenu>
 
 #include <cassert>
+#include <string>
 
 #include "shell/app/main_window.h"
 #include "shell/dialogs/about_dialog.h"
@@ -15,6 +16,7 @@
 #include "shell/dialogs/dialog_template.h"
 #include "shell/dialogs/message_dialog.h"
 #include "shell/dialogs/options_dialog.h"
+#include "shell/dialogs/progress_window.h"
 #include "drill/mailbox.h"
 #include "drill/problem.h"
 #include "drill/session.h"
@@ -72,6 +74,7 @@ void showContextMenu() {
   char name[sizeof state.userName];
   drillTextGet(state.userName, name);
   addItem(menu, QStringLiteral("Edit ") + menuCaption(name), cmdEditUser);
+  addItem(menu, QStringLiteral("Progress of ") + menuCaption(name), cmdProgress);
   addItem(menu, QStringLiteral("Add User"), cmdAddUser);
   menu.addSeparator();
   menu.addMenu(&users);
@@ -118,6 +121,17 @@ static void exitCommand() {
     if (state.drillState.load() == drillExiting) return;  // the system ended the session meanwhile
   }
   beginExit();
+}
+
+// The worker has set a damaged answer history aside and started a new one.
+static void tellHistoryDamaged(MainWindow* window) {
+  if (exitUnderWay() || shell.windowDestroyed) return;
+  const int32_t answer =
+      askMessage(window,
+                 "The answer history could not be read. It was kept as \"History.sqlite Damaged\" and a new "
+                 "history was started.",
+                 "OK", "Open Folder", true);
+  if (answer == 2) platformOpenUrl((std::string("file://") + state.dataFolder).c_str());
 }
 
 static void destroyMainWindow() {
@@ -197,6 +211,12 @@ void handleCommand(uint32_t id) {
       return;
     case cmdEditUser:
       postEditUserRequest();
+      return;
+    case cmdProgress:
+      if (!exitUnderWay() && !shell.windowDestroyed) openProgressWindow(window);
+      return;
+    case cmdHistoryDamaged:
+      tellHistoryDamaged(window);
       return;
     case cmdOpenUserDetails:
       openUserDetails(window);

@@ -133,7 +133,7 @@ static void command(DetailsPanel& panel, int id) {
       break;
     case userDetailsDelete:
       if (!userShown) return;
-      if (askMessage(&dialog, "Delete this user? This cannot be undone.", "Yes, delete user", "No, do not delete",
+      if (askMessage(&dialog, detailsDeleteQuestion(), "Yes, delete user", "No, do not delete",
                      true) != 1)
         return;
       detailsDelete(panel.view);
