@@ -54,17 +54,21 @@ static void show(DetailsView& view, int32_t row) {
   levelAndGrade(grade, points);
   view.levelGrade = grade;
   view.notes = readText(static_cast<uint32_t>(row), userColumnNotes);
+  view.storedNotes = view.notes;
+  view.storedName = readText(static_cast<uint32_t>(row), userColumnName);
   view.nameField = static_cast<size_t>(row) < view.listItems.size() ? view.listItems[static_cast<size_t>(row)]
-                                                                    : readText(static_cast<uint32_t>(row), userColumnName);
+                                                                    : view.storedName;
 }
 
-// Save: name field and notes into the shown user's row. The list item shows
-// the saved name at once.
+// Save: name field and notes into the shown user's row, each only when it
+// differs from what is stored. The list item shows the saved name at once.
 static void save(DetailsView& view) {
   int32_t row = state.detailsTarget.load();
   if (!isUserRow(row)) return;
-  writeText(static_cast<uint32_t>(row), userColumnName, view.nameField, detailsNameLimit);
-  writeText(static_cast<uint32_t>(row), userColumnNotes, view.notes, detailsNotesLimit);
+  if (view.nameField != view.storedName)
+    writeText(static_cast<uint32_t>(row), userColumnName, view.nameField, detailsNameLimit);
+  if (view.notes != view.storedNotes)
+    writeText(static_cast<uint32_t>(row), userColumnNotes, view.notes, detailsNotesLimit);
   if (static_cast<size_t>(row) < view.listItems.size())
     view.listItems[static_cast<size_t>(row)] = readText(static_cast<uint32_t>(row), userColumnName);
 }

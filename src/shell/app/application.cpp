@@ -6,6 +6,11 @@
 // window (or, when none is saved, the centred window and its placement
 // recorded at once); the mailbox; the worker.
 //
+// A start-up that cannot go on (the user database locked, unreadable, not
+// restorable, not creatable) ends with one line on standard error naming the
+// file and the reason, the same text in the message dialog, and exit status
+// 1. A store restored or set aside is reported once in the message dialog.
+//
 // Shutdown: the exit command sets drillState 666; the worker leaves its
 // loop, posts the exit command again (now destroying the window), closes the
 // user database and posts cmdDestroyWindow; the loop ends. Only then is the
@@ -18,7 +23,11 @@
 #include <QEventLoop>
 #include <QSessionManager>
 
+#include <cstdio>
+#include <string>
+
 #include "shell/app/commands.h"
+#include "shell/dialogs/message_dialog.h"
 #include "shell/app/main_window.h"
 #include "drill/mailbox.h"
 #include "drill/session.h"
@@ -33,6 +42,22 @@ static bool workerRunning = false;
 // the first-run welcome, say): acted on once start-up is complete.
 static bool terminationPending = false;
 
+// A store was restored or set aside at this start: the tutor is told once,
+// before the main window shows (no owner, like the first-run welcome).
+static void tellTutorWhatWasRepaired() {
+  const char* notice = storageNotice();
+  if (notice[0] == 0) return;
+  if (askMessage(nullptr, notice, "OK", "Open Data Folder", true) == 2) platformOpenUrl(state.dataFolder);
+}
+
+void reportStartFailure() {
+  const char* reason = storageFailure();
+  std::string line = std::string("Tallyfox cannot start: ") + (reason[0] != 0 ? reason : "the stores could not be opened");
+  std::fprintf(stderr, "%s\n", line.c_str());
+  if (QGuiApplication::platformName().isEmpty()) return;
+  if (askMessage(nullptr, line.c_str(), "Close", "Open Data Folder", true) == 2) platformOpenUrl(state.dataFolder);
+}
+
 bool startUp() {
   installUrlOpener();
   installCoreHooks();
@@ -41,6 +66,7 @@ bool startUp() {
 
   locateFolders();
   if (!loadStorage()) return false;
+  tellTutorWhatWasRepaired();
 
   shell.mainWindow = new MainWindow();
   {
@@ -109,15 +135,16 @@ void endSessionBySignal() {
 }
 
 void commitDataRequested() {
-  saveStorage();
   // The session may go on after all: keep storing answers (unless the
-  // program is ending anyway and the worker has closed the database).
-  if (state.drillState.load() == 666) return;
+  // program is ending anyway and the worker has closed the database). The
+  // table lock is held across the save and the reopen, so an answer the
+  // worker records meanwhile waits for the reopened table.
   std::lock_guard<std::recursive_mutex> g(state.userTableLock);
-  if (!tableIsOpen(state.userTable) && state.userTable.path[0] != 0) {
-    state.userTable.writable = 1;
-    TableOpen(state.userTable);
+  if (state.drillState.load() == 666 || !tableIsOpen(state.userTable)) {
+    saveStorage();
+    return;
   }
+  saveStorageAndReopen();
 }
 
 int runApplication(int argc, char** argv) {
@@ -128,7 +155,10 @@ int runApplication(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Tallyfox"));
   QApplication::setDesktopFileName(QStringLiteral("tallyfox"));
   installTerminationHandler(&endSessionBySignal);
-  if (!startUp()) return 0;
+  if (!startUp()) {
+    reportStartFailure();
+    return 1;
+  }
   runMessageLoop();
   shutDown();
   return 0;
