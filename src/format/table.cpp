@@ -725,9 +725,12 @@ int TableHasLayout(TableState& t, const uint32_t* types, uint32_t columnCount) {
   uint64_t rows = room / t.rowWidth;
   constexpr uint32_t slackLimit = (newFileRows - newFileCapacity) + resizeStep;
   if (rows < t.rowCapacity || rows > uint64_t{t.rowCapacity} + slackLimit) return 0;
-  for (uint32_t r = 0; r < t.rowCapacity; r++) {
-    uint32_t status = statusOf(t, r);
-    if (status != tableStatusNeverUsed && status != tableStatusFree && status != tableStatusInUse) return 0;
+  // Declared rows hold 0, 5 or 10; slack rows never hold a record (a row in
+  // use there would mean the capacity word lost some of them).
+  for (uint64_t r = 0; r < rows; r++) {
+    uint32_t status = load32(t.view + t.dataOffset + r * t.rowWidth);
+    bool known = status == tableStatusNeverUsed || status == tableStatusFree || status == tableStatusInUse;
+    if (!known || (r >= t.rowCapacity && status == tableStatusInUse)) return 0;
   }
   return 1;
 }

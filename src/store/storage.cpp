@@ -363,7 +363,7 @@ bool deleteUser(uint32_t row) {
   std::lock_guard<std::recursive_mutex> g(state.userTableLock);
   TableState& t = state.userTable;
   if (!TableSetRowStatus(t, row, tableStatusFree)) return false;
-  if (sortUsers()) return true;
+  if (t.usedRows == 0 || sortUsers()) return true;  // the last user leaves nothing to pack
   // The packed table could not be written (a full disk): the user stays.
   TableSetRowStatus(t, row, tableStatusInUse);
   return false;
