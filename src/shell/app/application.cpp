@@ -54,7 +54,8 @@ void reportStartFailure() {
   const char* reason = storageFailure();
   std::string line = std::string("Tallyfox cannot start: ") + (reason[0] != 0 ? reason : "the stores could not be opened");
   std::fprintf(stderr, "%s\n", line.c_str());
-  if (QGuiApplication::platformName().isEmpty()) return;
+  // No dialog without a display, or when the system is ending the session.
+  if (QGuiApplication::platformName().isEmpty() || terminationPending) return;
   if (askMessage(nullptr, line.c_str(), "Close", "Open Data Folder", true) == 2) platformOpenUrl(state.dataFolder);
 }
 
