@@ -63,19 +63,24 @@ static void show(DetailsView& view, int32_t row) {
   levelAndGrade(grade, points);
   view.levelGrade = grade;
   view.notes = readText(static_cast<uint32_t>(row), userColumnNotes);
+  view.storedNotes = view.notes;
+  view.storedName = readText(static_cast<uint32_t>(row), userColumnName);
   view.nameField = static_cast<size_t>(row) < view.listItems.size() ? view.listItems[static_cast<size_t>(row)]
-                                                                    : readText(static_cast<uint32_t>(row), userColumnName);
+                                                                    : view.storedName;
 }
 
-// Save: name field and notes into the shown user's row. The list item shows
-// the saved name at once.
+// Save: name field and notes into the shown user's row, each only when it
+// differs from what is stored. The list item shows the saved name at once.
 static void save(DetailsView& view) {
   int32_t row = state.detailsTarget.load();
   if (!isUserRow(row)) return;
-  const std::string oldName = readText(static_cast<uint32_t>(row), userColumnName);
-  writeText(static_cast<uint32_t>(row), userColumnName, view.nameField, detailsNameLimit);
-  historyUserRenamed(oldName.c_str(), readText(static_cast<uint32_t>(row), userColumnName).c_str());
-  writeText(static_cast<uint32_t>(row), userColumnNotes, view.notes, detailsNotesLimit);
+  if (view.nameField != view.storedName) {
+    const std::string oldName = readText(static_cast<uint32_t>(row), userColumnName);
+    writeText(static_cast<uint32_t>(row), userColumnName, view.nameField, detailsNameLimit);
+    historyUserRenamed(oldName.c_str(), readText(static_cast<uint32_t>(row), userColumnName).c_str());
+  }
+  if (view.notes != view.storedNotes)
+    writeText(static_cast<uint32_t>(row), userColumnNotes, view.notes, detailsNotesLimit);
   if (static_cast<size_t>(row) < view.listItems.size())
     view.listItems[static_cast<size_t>(row)] = readText(static_cast<uint32_t>(row), userColumnName);
 }

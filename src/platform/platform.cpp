@@ -4,6 +4,7 @@
 // atomics so that a test may change them while a worker thread runs.
 #include "platform/platform.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/file.h>
@@ -104,18 +105,43 @@ void Event::waitForever() {
 
 // ---- Files --------------------------------------------------------------
 
+// ---- Fault injection ----------------------------------------------------
+
+static std::atomic<bool (*)(FaultStep)> faultHook{nullptr};
+
+void platformSetFaultHook(bool (*hook)(FaultStep step)) { faultHook.store(hook); }
+
+// True when a test wants this step to fail; errno then reads "no space".
+static bool faultAt(FaultStep step) {
+  auto hook = faultHook.load();
+  if (hook == nullptr || !hook(step)) return false;
+  errno = ENOSPC;
+  return true;
+}
+
+constexpr mode_t newFileMode = 0666;  // masked by the umask at creation
+
+// Opened with O_NONBLOCK so that a FIFO in a file's place cannot hang the
+// open; anything but a regular file is refused, and the descriptor of a
+// regular file is put back into blocking mode.
 int platformOpenFile(const char* path, int mode) {
-  int flags = O_CLOEXEC;
+  int flags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
   flags |= (mode & fileWrite) ? O_RDWR : O_RDONLY;
   if (mode & fileCreate) flags |= O_CREAT;
-  if (mode & fileTruncate) flags |= O_TRUNC;
+  if ((mode & fileTruncate) && faultAt(faultTruncate)) return -1;
   int fd;
   do {
-    fd = ::open(path, flags, 0644);
+    fd = ::open(path, flags, newFileMode);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) return -1;
   struct stat st {};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {  // folders and devices are not files
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {  // folders, FIFOs and devices are not files
+    ::close(fd);
+    return -1;
+  }
+  int status = fcntl(fd, F_GETFL);
+  if (status < 0 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0 ||
+      ((mode & fileTruncate) && ftruncate(fd, 0) != 0)) {
     ::close(fd);
     return -1;
   }
@@ -146,6 +172,7 @@ bool platformReadAt(int fd, uint64_t offset, void* buf, size_t n) {
 }
 
 bool platformWriteAt(int fd, uint64_t offset, const void* buf, size_t n) {
+  if (faultAt(faultWrite)) return false;
   const unsigned char* p = static_cast<const unsigned char*>(buf);
   while (n > 0) {
     ssize_t put = pwrite(fd, p, n, static_cast<off_t>(offset));
@@ -169,9 +196,11 @@ bool platformWriteZeros(int fd, uint64_t offset, uint64_t n) {
   return true;
 }
 
-bool platformTruncate(int fd, uint64_t size) { return ftruncate(fd, static_cast<off_t>(size)) == 0; }
+bool platformTruncate(int fd, uint64_t size) {
+  return !faultAt(faultTruncate) && ftruncate(fd, static_cast<off_t>(size)) == 0;
+}
 
-bool platformSync(int fd) { return fsync(fd) == 0; }
+bool platformSync(int fd) { return !faultAt(faultSync) && fsync(fd) == 0; }
 
 bool platformLockFile(int fd) {
   int r;
@@ -201,28 +230,46 @@ void platformUnmapFile(void* base, size_t size) {
   if (base != nullptr) munmap(base, size);
 }
 
-bool platformFlushMapping(void* base, size_t size) { return base != nullptr && msync(base, size, MS_SYNC) == 0; }
+bool platformFlushMapping(void* base, size_t size) {
+  return base != nullptr && !faultAt(faultSync) && msync(base, size, MS_SYNC) == 0;
+}
+
+bool platformFlushMappedRange(void* base, size_t offset, size_t n) {
+  if (base == nullptr || faultAt(faultSync)) return false;
+  const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  size_t first = offset / page * page;
+  size_t end = offset + n;
+  return msync(static_cast<char*>(base) + first, end - first, MS_SYNC) == 0;
+}
 
 bool platformFileExists(const char* path) {
   struct stat st {};
   return stat(path, &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool platformRenameFile(const char* from, const char* to) { return rename(from, to) == 0; }
+PathKind platformPathKind(const char* path) {
+  struct stat st {};
+  if (lstat(path, &st) != 0) return errno == ENOENT || errno == ENOTDIR ? pathMissing : pathOther;
+  if (S_ISLNK(st.st_mode) && stat(path, &st) != 0) return pathOther;  // a link to nothing is not missing
+  return S_ISREG(st.st_mode) ? pathRegularFile : pathOther;
+}
+
+bool platformRenameFile(const char* from, const char* to) { return !faultAt(faultRename) && rename(from, to) == 0; }
+
+bool platformLinkFile(const char* from, const char* to) { return !faultAt(faultLink) && link(from, to) == 0; }
 
 bool platformRemoveFile(const char* path) { return unlink(path) == 0; }
 
 bool platformMakeFolder(const char* path) {
-  if (mkdir(path, 0755) == 0) return true;
+  if (mkdir(path, 0777) == 0) return true;  // the umask narrows it
   struct stat st {};
   return errno == EEXIST && stat(path, &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// Flushes the folder entry of a rename to disk as well, so that the new name
-// survives a power cut and not just a process crash.
-static void syncFolderOf(const std::string& path) {
-  size_t slash = path.rfind('/');
-  std::string folder = slash == std::string::npos ? std::string(".") : std::string(path.data(), slash + 1);
+void platformSyncFolderOf(const char* path) {
+  std::string text = path;
+  size_t slash = text.rfind('/');
+  std::string folder = slash == std::string::npos ? std::string(".") : text.substr(0, slash + 1);
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd >= 0) {
     fsync(fd);
@@ -230,33 +277,126 @@ static void syncFolderOf(const std::string& path) {
   }
 }
 
-bool platformWriteFileAtomic(const char* path, const void* data, size_t n) {
-  std::string temporary = std::string(path) + ".tmp-XXXXXX";
-  int fd = mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = platformWriteAt(fd, 0, data, n) && fchmod(fd, 0644) == 0 && fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok) ok = rename(temporary.c_str(), path) == 0;
-  if (!ok) {
-    unlink(temporary.c_str());
-    return false;
+constexpr const char* temporaryMarker = ".tmp-";
+
+// Creates "<path>.tmp-<pid>-<n>" exclusively with mode 0666, so that the
+// umask applies as to any new file. -1 when no name could be taken.
+static int createTemporaryFile(const char* path, std::string& name) {
+  static std::atomic<uint32_t> serial{0};
+  if (faultAt(faultCreate)) return -1;
+  for (int attempt = 0; attempt < 100; attempt++) {
+    name = std::string(path) + temporaryMarker + std::to_string(getpid()) + "-" + std::to_string(serial.fetch_add(1));
+    int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, newFileMode);
+    if (fd >= 0) return fd;
+    if (errno != EEXIST && errno != EINTR) return -1;
   }
-  syncFolderOf(path);
+  return -1;
+}
+
+// The permission bits a file written over `path` gets: those of the file it
+// replaces, or, for a new name, those the umask left on the temporary
+// file; narrowed to `limit` (a copy is never more readable than its source).
+static bool applyMode(int fd, const char* path, mode_t limit) {
+  struct stat existing {}, created {};
+  if (fstat(fd, &created) != 0) return false;
+  mode_t mode = created.st_mode & 0777;
+  if (stat(path, &existing) == 0 && S_ISREG(existing.st_mode)) mode = existing.st_mode & 0777;
+  mode &= limit;
+  return (created.st_mode & 0777) == mode || fchmod(fd, mode) == 0;
+}
+
+// Writes, sets the mode and flushes the temporary file; on failure it is
+// closed and removed.
+static int fillTemporary(const char* path, const void* data, size_t n, mode_t limit, std::string& name) {
+  int fd = createTemporaryFile(path, name);
+  if (fd < 0) return -1;
+  if ((n == 0 || platformWriteAt(fd, 0, data, n)) && applyMode(fd, path, limit) && platformSync(fd)) return fd;
+  ::close(fd);
+  unlink(name.c_str());
+  return -1;
+}
+
+static bool copyName(const std::string& name, char* out) {
+  if (name.size() + 1 > temporaryCapacity) return false;
+  std::memcpy(out, name.c_str(), name.size() + 1);
   return true;
 }
 
-bool platformCopyFileAtomic(const char* from, const char* to) {
-  int fd = platformOpenFile(from, fileRead);
+int platformCreateTemporary(const char* path, const void* data, size_t n, char* temporary) {
+  std::string name;
+  int fd = fillTemporary(path, data, n, 0777, name);
+  if (fd < 0) return -1;
+  if (!copyName(name, temporary)) {
+    ::close(fd);
+    unlink(name.c_str());
+    return -1;
+  }
+  return fd;
+}
+
+static bool writeAtomic(const char* path, const void* data, size_t n, mode_t limit) {
+  std::string name;
+  int fd = fillTemporary(path, data, n, limit, name);
   if (fd < 0) return false;
-  int64_t size = platformFileSize(fd);
-  bool ok = size >= 0;
-  std::string bytes;
+  bool ok = ::close(fd) == 0 && platformRenameFile(name.c_str(), path);
+  if (!ok) {
+    unlink(name.c_str());
+    return false;
+  }
+  platformSyncFolderOf(path);
+  return true;
+}
+
+bool platformWriteFileAtomic(const char* path, const void* data, size_t n) { return writeAtomic(path, data, n, 0777); }
+
+// Reads a whole regular file; its permission bits go to mode.
+static bool readWholeFile(const char* path, std::string& bytes, mode_t& mode) {
+  int fd = platformOpenFile(path, fileRead);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool ok = fstat(fd, &st) == 0;
   if (ok) {
-    bytes.resize(static_cast<size_t>(size));
-    ok = size == 0 || platformReadAt(fd, 0, bytes.data(), bytes.size());
+    mode = st.st_mode & 0777;
+    bytes.resize(static_cast<size_t>(st.st_size));
+    ok = bytes.empty() || platformReadAt(fd, 0, bytes.data(), bytes.size());
   }
   platformCloseFile(fd);
-  return ok && platformWriteFileAtomic(to, bytes.data(), bytes.size());
+  return ok;
+}
+
+bool platformCopyFileAtomic(const char* from, const char* to) {
+  std::string bytes;
+  mode_t mode = 0;
+  return readWholeFile(from, bytes, mode) && writeAtomic(to, bytes.data(), bytes.size(), mode);
+}
+
+bool platformCopyToTemporary(const char* from, const char* to, char* temporary) {
+  std::string bytes, name;
+  mode_t mode = 0;
+  if (!readWholeFile(from, bytes, mode)) return false;
+  int fd = fillTemporary(to, bytes.data(), bytes.size(), mode, name);
+  if (fd < 0) return false;
+  bool ok = ::close(fd) == 0 && copyName(name, temporary);
+  if (!ok) unlink(name.c_str());
+  return ok;
+}
+
+uint32_t platformRemoveStrayTemporaries(const char* path) {
+  std::string text = path;
+  size_t slash = text.rfind('/');
+  std::string folder = slash == std::string::npos ? std::string(".") : text.substr(0, slash + 1);
+  std::string prefix = (slash == std::string::npos ? text : text.substr(slash + 1)) + temporaryMarker;
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return 0;
+  uint32_t removed = 0;
+  while (dirent* entry = readdir(dir)) {
+    if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) != 0) continue;
+    std::string name = folder + (folder.back() == '/' ? "" : "/") + entry->d_name;
+    struct stat st {};
+    if (lstat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode) && unlink(name.c_str()) == 0) removed++;
+  }
+  closedir(dir);
+  return removed;
 }
 
 // ---- Process and folders ------------------------------------------------

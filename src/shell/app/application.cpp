@@ -6,6 +6,11 @@
 // window (or, when none is saved, the centred window and its placement
 // recorded at once); the mailbox; the worker.
 //
+// A start-up that cannot go on (the user database locked, unreadable, not
+// restorable, not creatable) ends with one line on standard error naming the
+// file and the reason, the same text in the message dialog, and exit status
+// 1. A store restored or set aside is reported once in the message dialog.
+//
 // Shutdown: the exit command sets drillState to drillExiting; the worker leaves its
 // loop, posts the exit command again (now destroying the window), closes the
 // user database and posts cmdDestroyWindow; the loop ends. Only then is the
@@ -18,7 +23,11 @@
 #include <QEventLoop>
 #include <QSessionManager>
 
+#include <cstdio>
+#include <string>
+
 #include "shell/app/commands.h"
+#include "shell/dialogs/message_dialog.h"
 #include "shell/app/main_window.h"
 #include "drill/mailbox.h"
 #include "drill/session.h"
@@ -28,6 +37,23 @@
 #include "store/folders.h"
 #include "state/state.h"
 
+// A store was restored or set aside at this start: the tutor is told once,
+// before the main window shows (no owner, like the first-run welcome).
+static void tellTutorWhatWasRepaired() {
+  const char* notice = storageNotice();
+  if (notice[0] == 0) return;
+  if (askMessage(nullptr, notice, "OK", "Open Data Folder", true) == 2) platformOpenUrl(state.dataFolder);
+}
+
+void reportStartFailure() {
+  const char* reason = storageFailure();
+  std::string line = std::string("Tallyfox cannot start: ") + (reason[0] != 0 ? reason : "the stores could not be opened");
+  std::fprintf(stderr, "%s\n", line.c_str());
+  // No dialog without a display, or when the system is ending the session.
+  if (QGuiApplication::platformName().isEmpty() || shell.terminationPending) return;
+  if (askMessage(nullptr, line.c_str(), "Close", "Open Data Folder", true) == 2) platformOpenUrl(state.dataFolder);
+}
+
 bool startUp() {
   markGuiThread();
   installUrlOpener();
@@ -36,6 +62,7 @@ bool startUp() {
 
   locateFolders();
   if (!loadStorage()) return false;
+  tellTutorWhatWasRepaired();
 
   shell.mainWindow = new MainWindow();
   {
@@ -103,15 +130,16 @@ void endSessionBySignal() {
 }
 
 void commitDataRequested() {
-  saveStorage();
   // The session may go on after all: keep storing answers (unless the
-  // program is ending anyway and the worker has closed the database).
-  if (state.drillState.load() == drillExiting) return;
+  // program is ending anyway and the worker has closed the database). The
+  // table lock is held across the save and the reopen, so an answer the
+  // worker records meanwhile waits for the reopened table.
   std::lock_guard g(state.userTableLock);
-  if (!tableIsOpen(state.userTable) && state.userTable.path[0] != 0) {
-    state.userTable.writable = 1;
-    TableOpen(state.userTable);
+  if (state.drillState.load() == drillExiting || !tableIsOpen(state.userTable)) {
+    saveStorage();
+    return;
   }
+  saveStorageAndReopen();
 }
 
 int runApplication(int argc, char** argv) {
@@ -122,7 +150,10 @@ int runApplication(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Tallyfox"));
   QApplication::setDesktopFileName(QStringLiteral("org.corvanix.Tallyfox"));  // the desktop entry's name
   installTerminationHandler(&endSessionBySignal);
-  if (!startUp()) return 0;
+  if (!startUp()) {
+    reportStartFailure();
+    return 1;
+  }
   runMessageLoop();
   shutDown();
   return 0;
