@@ -6,6 +6,8 @@
 
 #include <fcntl.h>
 #include <limits.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/random.h>
@@ -13,6 +15,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -20,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <string>
 
 // ---- Time and random numbers --------------------------------------------
@@ -212,11 +216,14 @@ static void syncFolderOf(const std::string& path) {
   }
 }
 
-bool platformWriteFileAtomic(const char* path, const void* data, size_t n) {
+// Creates a temporary file beside path, lets fill write it, flushes it to
+// disk and renames it over path; the temporary file goes on any failure.
+template <typename Fill>
+static bool replaceFileAtomic(const char* path, Fill fill) {
   std::string temporary = std::string(path) + ".tmp-XXXXXX";
   int fd = mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) return false;
-  bool ok = platformWriteAt(fd, 0, data, n) && fchmod(fd, 0644) == 0 && fsync(fd) == 0;
+  bool ok = fill(fd) && fchmod(fd, 0644) == 0 && fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   if (ok) ok = rename(temporary.c_str(), path) == 0;
   if (!ok) {
@@ -227,18 +234,53 @@ bool platformWriteFileAtomic(const char* path, const void* data, size_t n) {
   return true;
 }
 
-bool platformCopyFileAtomic(const char* from, const char* to) {
-  int fd = platformOpenFile(from, fileRead);
-  if (fd < 0) return false;
-  int64_t size = platformFileSize(fd);
-  bool ok = size >= 0;
-  std::string bytes;
-  if (ok) {
-    bytes.resize(static_cast<size_t>(size));
-    ok = size == 0 || platformReadAt(fd, 0, bytes.data(), bytes.size());
+bool platformWriteFileAtomic(const char* path, const void* data, size_t n) {
+  return replaceFileAtomic(path, [&](int fd) { return platformWriteAt(fd, 0, data, n); });
+}
+
+// Copies bytes [from, size) of in to the same offsets of out through a user
+// buffer: the last resort when the kernel cannot copy between the two.
+static bool copyThroughBuffer(int in, int out, uint64_t from, uint64_t size) {
+  constexpr size_t chunk = 1 << 20;
+  std::unique_ptr<char[]> buffer(new char[chunk]);
+  for (uint64_t at = from; at < size;) {
+    size_t n = static_cast<size_t>(std::min<uint64_t>(chunk, size - at));
+    if (!platformReadAt(in, at, buffer.get(), n) || !platformWriteAt(out, at, buffer.get(), n)) return false;
+    at += n;
   }
-  platformCloseFile(fd);
-  return ok && platformWriteFileAtomic(to, bytes.data(), bytes.size());
+  return true;
+}
+
+// Copies the first size bytes of in into the empty file out, cheapest first:
+// a reflink, where the file system can share the extents (btrfs, XFS); else
+// copy_file_range, which moves the bytes inside the kernel (and lets a
+// network file system copy on the server); else read and write. A source
+// that turns out shorter than size fails the copy, as a short read does.
+static bool copyContents(int in, int out, uint64_t size) {
+  if (size == 0) return true;
+  if (ioctl(out, FICLONE, in) == 0) {  // the whole file: cut what grew since size was taken
+    int64_t cloned = platformFileSize(out);
+    return cloned >= static_cast<int64_t>(size) && platformTruncate(out, size);
+  }
+  uint64_t done = 0;
+  while (done < size) {
+    loff_t inAt = static_cast<loff_t>(done), outAt = static_cast<loff_t>(done);
+    ssize_t n = copy_file_range(in, &inAt, out, &outAt, static_cast<size_t>(size - done), 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n == 0) return false;  // the source ended early
+    if (n < 0) break;          // not between these two files: copy by hand
+    done += static_cast<uint64_t>(n);
+  }
+  return copyThroughBuffer(in, out, done, size);
+}
+
+bool platformCopyFileAtomic(const char* from, const char* to) {
+  int in = platformOpenFile(from, fileRead);
+  if (in < 0) return false;
+  int64_t size = platformFileSize(in);
+  bool ok = size >= 0 && replaceFileAtomic(to, [&](int out) { return copyContents(in, out, static_cast<uint64_t>(size)); });
+  platformCloseFile(in);
+  return ok;
 }
 
 // ---- Process and folders ------------------------------------------------

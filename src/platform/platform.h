@@ -80,7 +80,8 @@ bool platformMakeFolder(const char* path);  // true also when it exists
 // Writes data to a temporary file beside path, flushes it to disk and renames
 // it over path: a crash leaves either the old or the new file, never a torn one.
 bool platformWriteFileAtomic(const char* path, const void* data, size_t n);
-// Copies from into to by way of platformWriteFileAtomic.
+// Copies from into to with the same safety as platformWriteFileAtomic; the
+// bytes move inside the kernel (a reflink or copy_file_range) where it can.
 bool platformCopyFileAtomic(const char* from, const char* to);
 
 // ---- Process and folders ------------------------------------------------
