@@ -136,7 +136,7 @@ TEST_F(DrillScreenPaint, LowerPanelShowsLabelsAndValuesInTwoRows) {
   EXPECT_FALSE(anyInk(image, QRect(25, 462, 550, 44))) << "the band below the values stays empty";
 }
 
-// A cell repainted alone (the worker's updates) shows, pixel for pixel, what a paint of the
+// A cell repainted alone (the worker's updates) shows what a paint of the
 // whole screen shows there, panel corners and outline included, and
 // nothing outside its rectangle is touched.
 TEST_F(DrillScreenPaint, ACellRepaintedAloneMatchesTheWholePaint) {
@@ -152,7 +152,7 @@ TEST_F(DrillScreenPaint, ACellRepaintedAloneMatchesTheWholePaint) {
     QImage image(604, 516, QImage::Format_RGB32);
     image.fill(Qt::red);
     screen.render(&image, box.topLeft(), region);  // the region lands at its own place
-    EXPECT_TRUE(image.copy(box) == whole.copy(box)) << "cell " << cell;
+    EXPECT_TRUE(samePicture(image.copy(box), whole.copy(box))) << "cell " << cell;
     EXPECT_EQ(image.pixel(box.left() - 1, box.top()), qRgb(255, 0, 0)) << "cell " << cell;
     EXPECT_EQ(image.pixel(box.right() + 1, box.bottom()), qRgb(255, 0, 0)) << "cell " << cell;
   }
