@@ -408,7 +408,7 @@ void sessionWorkerPass() {
     }
     if (state.verdict.load() == verdictNone) state.mailboxFreeEvent.set();
   }
-  requestRepaint();
+  requestRepaint();  // the shell repaints only the cells whose text changed, if any
 }
 
 void sessionWorkerEnd() {

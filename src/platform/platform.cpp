@@ -7,6 +7,8 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/random.h>
@@ -14,6 +16,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -21,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <string>
 
 // ---- Time and random numbers --------------------------------------------
@@ -349,32 +353,92 @@ static bool writeAtomic(const char* path, const void* data, size_t n, mode_t lim
 
 bool platformWriteFileAtomic(const char* path, const void* data, size_t n) { return writeAtomic(path, data, n, 0777); }
 
-// Reads a whole regular file; its permission bits go to mode.
-static bool readWholeFile(const char* path, std::string& bytes, mode_t& mode) {
-  int fd = platformOpenFile(path, fileRead);
-  if (fd < 0) return false;
+// Opens a regular file to copy from; its size and permission bits come
+// with it. -1 when it cannot be read.
+static int openSource(const char* from, uint64_t& size, mode_t& mode) {
+  int fd = platformOpenFile(from, fileRead);
+  if (fd < 0) return -1;
   struct stat st {};
-  bool ok = fstat(fd, &st) == 0;
-  if (ok) {
-    mode = st.st_mode & 0777;
-    bytes.resize(static_cast<size_t>(st.st_size));
-    ok = bytes.empty() || platformReadAt(fd, 0, bytes.data(), bytes.size());
+  if (fstat(fd, &st) != 0) {
+    platformCloseFile(fd);
+    return -1;
   }
-  platformCloseFile(fd);
-  return ok;
+  size = static_cast<uint64_t>(st.st_size);
+  mode = st.st_mode & 0777;
+  return fd;
+}
+
+// Copies bytes [from, size) of in to the same offsets of out through a user
+// buffer: the last resort when the kernel cannot copy between the two.
+static bool copyThroughBuffer(int in, int out, uint64_t from, uint64_t size) {
+  constexpr size_t chunk = 1 << 20;
+  std::unique_ptr<char[]> buffer(new char[chunk]);
+  for (uint64_t at = from; at < size;) {
+    size_t n = static_cast<size_t>(std::min<uint64_t>(chunk, size - at));
+    if (!platformReadAt(in, at, buffer.get(), n) || !platformWriteAt(out, at, buffer.get(), n)) return false;
+    at += n;
+  }
+  return true;
+}
+
+// Copies the first size bytes of in into the empty file out, cheapest first:
+// a reflink, where the file system can share the extents (btrfs, XFS); else
+// copy_file_range, which moves the bytes inside the kernel (and lets a
+// network file system copy on the server); else read and write. A source
+// that turns out shorter than size fails the copy, as a short read does.
+static bool copyContents(int in, int out, uint64_t size) {
+  if (faultAt(faultWrite)) return false;
+  if (size == 0) return true;
+  if (ioctl(out, FICLONE, in) == 0) {  // the whole file: cut what grew since size was taken
+    int64_t cloned = platformFileSize(out);
+    return cloned >= static_cast<int64_t>(size) && platformTruncate(out, size);
+  }
+  uint64_t done = 0;
+  while (done < size) {
+    loff_t inAt = static_cast<loff_t>(done), outAt = static_cast<loff_t>(done);
+    ssize_t n = copy_file_range(in, &inAt, out, &outAt, static_cast<size_t>(size - done), 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n == 0) return false;  // the source ended early
+    if (n < 0) break;          // not between these two files: copy by hand
+    done += static_cast<uint64_t>(n);
+  }
+  return copyThroughBuffer(in, out, done, size);
+}
+
+// Copies from into a new temporary file beside `to`, with to's mode
+// narrowed to from's, flushed to disk. -1 on failure, leaving nothing behind.
+static int copyToNewTemporary(const char* from, const char* to, std::string& name) {
+  uint64_t size = 0;
+  mode_t mode = 0;
+  int in = openSource(from, size, mode);
+  if (in < 0) return -1;
+  int out = createTemporaryFile(to, name);
+  bool ok = out >= 0 && copyContents(in, out, size) && applyMode(out, to, mode) && platformSync(out);
+  platformCloseFile(in);
+  if (ok) return out;
+  if (out >= 0) {
+    ::close(out);
+    unlink(name.c_str());
+  }
+  return -1;
 }
 
 bool platformCopyFileAtomic(const char* from, const char* to) {
-  std::string bytes;
-  mode_t mode = 0;
-  return readWholeFile(from, bytes, mode) && writeAtomic(to, bytes.data(), bytes.size(), mode);
+  std::string name;
+  int fd = copyToNewTemporary(from, to, name);
+  if (fd < 0) return false;
+  bool ok = ::close(fd) == 0 && platformRenameFile(name.c_str(), to);
+  if (!ok) {
+    unlink(name.c_str());
+    return false;
+  }
+  platformSyncFolderOf(to);
+  return true;
 }
 
 bool platformCopyToTemporary(const char* from, const char* to, char* temporary) {
-  std::string bytes, name;
-  mode_t mode = 0;
-  if (!readWholeFile(from, bytes, mode)) return false;
-  int fd = fillTemporary(to, bytes.data(), bytes.size(), mode, name);
+  std::string name;
+  int fd = copyToNewTemporary(from, to, name);
   if (fd < 0) return false;
   bool ok = ::close(fd) == 0 && copyName(name, temporary);
   if (!ok) unlink(name.c_str());

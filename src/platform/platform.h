@@ -101,6 +101,8 @@ bool platformWriteFileAtomic(const char* path, const void* data, size_t n);
 // Copies from into to by way of a temporary file; `to` is never more
 // readable than `from` (its mode is the replaced file's, or the umask's,
 // narrowed to from's).
+// The bytes move inside the kernel (a reflink or copy_file_range) where it
+// can.
 bool platformCopyFileAtomic(const char* from, const char* to);
 // The first half of an atomic copy: writes from's bytes into a new temporary
 // file beside `to` (named "<to>.tmp-..."), mode as above, flushed to disk.

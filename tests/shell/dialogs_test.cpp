@@ -817,3 +817,15 @@ TEST_F(ProgramTest, DeletingEveryUserLeavesARunningProgramThatRestoresTheDefault
 }
 
 }  // namespace
+
+// Both program icons decode from the embedded PNG files at their three
+// sizes, each a drawn picture (not blank), though the format is never
+// guessed from the data.
+TEST(ProgramIcon, BothIconsCarryTheirThreeDrawnSizes) {
+  for (int resource : {500, 502}) {
+    const QIcon icon = programIcon(resource);
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48)})) << resource;
+    const QImage image = icon.pixmap(QSize(48, 48)).toImage();
+    EXPECT_GT(qAlpha(image.pixel(24, 24)), 0) << resource << ": the middle of the icon is drawn";
+  }
+}

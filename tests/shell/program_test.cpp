@@ -650,7 +650,7 @@ TEST_F(ProgramTest, StartThatCannotGoOnSaysWhyAndEndsWithStatusOne) {
 
 // A database restored from its backup is reported once, at that start.
 TEST_F(ProgramTest, ARestoredDatabaseIsReportedOnce) {
-  ASSERT_TRUE(start(1));
+  ASSERT_TRUE(start(welcomeStart));
   exitProgram();
   ASSERT_TRUE(QFile::remove(QString::fromStdString(programFile("TALY.lbf"))));
   resetProgramState();

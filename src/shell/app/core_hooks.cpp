@@ -28,9 +28,14 @@ static void queueOnGuiThread(std::function<void()> call) {
   QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(call), Qt::QueuedConnection);
 }
 
+// Any thread: only the cells whose text differs from what the screen shows
+// are repainted; a pass that changes nothing on screen does not wake the
+// GUI thread at all.
 static void hookRequestRepaint() {
-  queueOnGuiThread([] {
-    if (shell.mainWindow && !shell.windowDestroyed) shell.mainWindow->drillScreen()->update();
+  const uint32_t cells = DrillScreen::takeChangedCells();
+  if (cells == 0) return;
+  queueOnGuiThread([cells] {
+    if (shell.mainWindow && !shell.windowDestroyed) shell.mainWindow->drillScreen()->updateCells(cells);
   });
 }
 
