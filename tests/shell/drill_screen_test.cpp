@@ -199,7 +199,7 @@ void letWorkerPass(int passes) {
 // The worker asks for a repaint on every pass; only a change of what a cell
 // shows reaches the screen, and then only that cell.
 TEST_F(ProgramTest, WorkerPassesRepaintOnlyCellsWhoseTextChanged) {
-  ASSERT_TRUE(start(1));
+  ASSERT_TRUE(start(welcomeStart));
   ASSERT_TRUE(waitUntil([this] { return screen()->hasBackBuffer(); }));
   letWorkerPass(1);
   PaintRecorder paints;

@@ -154,3 +154,18 @@ TEST_F(ProgressTest, ExportsTheHistoryAsCsvAndThePageAsPdf) {
     EXPECT_TRUE(window->grab().save(QString::fromUtf8(png)));
   }
 }
+
+// Exports into a folder that does not exist fail, and say so to the caller;
+// the window never stands taller than the screen, so its buttons stay in reach.
+TEST_F(ProgressTest, ExportsThatCannotBeWrittenFailAndTheWindowFitsTheScreen) {
+  recordHistory(makeHistory("Bram", may3, 21, 25));
+  ProgressWindow* window = open();
+  ASSERT_NE(window, nullptr);
+  const QString missing = dir_.filePath(QStringLiteral("no such folder/out"));
+  EXPECT_FALSE(window->exportCsv(missing + QStringLiteral(".csv")));
+  EXPECT_FALSE(window->exportPdf(missing + QStringLiteral(".pdf")));
+
+  const QRect area = window->screen()->availableGeometry();
+  EXPECT_LE(window->height(), area.height());
+  EXPECT_LE(window->width(), area.width());
+}

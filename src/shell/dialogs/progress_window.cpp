@@ -13,12 +13,18 @@
 #include <QPdfWriter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "platform/platform.h"
 #include "state/state.h"
 #include "store/history.h"
+#include "shell/dialogs/message_dialog.h"
 
 // ---- Sizes and colours -----------------------------------------------------------
 
@@ -223,7 +229,15 @@ ProgressWindow::ProgressWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   hardest_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   hardest_->setFixedHeight(factRowHeight * (factTableRows + 1) + 4);
   layout->addWidget(hardest_);
-  outer->addWidget(page_);
+  // On a low screen (a 1366 x 768 netbook) the page scrolls and the buttons
+  // below it stay in view; the PDF still draws the whole page.
+  auto* scroll = new QScrollArea(this);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setWidget(page_);
+  scroll->setMinimumWidth(page_->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
+  outer->addWidget(scroll);
 
   auto* buttons = new QHBoxLayout();
   auto* csv = new QPushButton(QStringLiteral("Export CSV..."), this);
@@ -297,14 +311,29 @@ void ProgressWindow::askAndExportCsv() {
   QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export history"),
                                               utf8(model_.user) + QStringLiteral(" history.csv"),
                                               QStringLiteral("CSV files (*.csv)"));
-  if (!path.isEmpty()) exportCsv(path);
+  if (!path.isEmpty() && !exportCsv(path)) reportExportFailure(path);
 }
 
 void ProgressWindow::askAndExportPdf() {
   QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export page"),
                                               utf8(model_.user) + QStringLiteral(" progress.pdf"),
                                               QStringLiteral("PDF files (*.pdf)"));
-  if (!path.isEmpty()) exportPdf(path);
+  if (!path.isEmpty() && !exportPdf(path)) reportExportFailure(path);
+}
+
+void ProgressWindow::reportExportFailure(const QString& path) {
+  const QByteArray message = (QStringLiteral("Tallyfox could not write the file:\n") + path).toUtf8();
+  if (askMessage(this, message.constData(), "OK", "Copy Path", true) == 2) QGuiApplication::clipboard()->setText(path);
+}
+
+// As tall as the page where the screen allows, else the screen's height.
+static void fitToScreen(QWidget& window) {
+  const QScreen* screen = window.screen();
+  if (screen == nullptr) return;
+  const QRect area = screen->availableGeometry();
+  const QSize wanted = window.sizeHint();
+  const int frame = 40;  // the window manager's title bar and borders
+  window.resize(std::min(wanted.width(), area.width()), std::min(wanted.height(), area.height() - frame));
 }
 
 // ---- Opening ------------------------------------------------------------------------------
@@ -313,10 +342,12 @@ void ProgressWindow::askAndExportPdf() {
 static QPointer<ProgressWindow> progressWindow;
 
 void openProgressWindow(QWidget* owner) {
-  if (progressWindow == nullptr) progressWindow = new ProgressWindow(owner);
+  const bool made = progressWindow == nullptr;
+  if (made) progressWindow = new ProgressWindow(owner);
   char name[sizeof state.userName];
   drillTextGet(state.userName, name);
   progressWindow->showUser(QString::fromUtf8(name));
+  if (made) fitToScreen(*progressWindow);
   progressWindow->show();
   progressWindow->raise();
   progressWindow->activateWindow();

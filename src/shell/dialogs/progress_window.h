@@ -73,6 +73,8 @@ class ProgressWindow : public QWidget {
  private:
   void askAndExportCsv();
   void askAndExportPdf();
+  // Tells the tutor that an export could not be written, naming the file.
+  void reportExportFailure(const QString& path);
   void showTrend();
 
   ProgressModel model_;
