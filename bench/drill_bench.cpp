@@ -1,7 +1,10 @@
 // The drill engine's costs per answer and per report: recording one answer
-// (statistics cell, log line, score texts) with an empty and with an almost
-// full session log, which shows that a log line costs the line and not the
-// log; and building one user's results report.
+// (statistics cell flushed to disk, log line, score texts) with an empty and
+// with an almost full session log, which shows that a log line costs the
+// line and not the log; the flush of the cell's page alone (what makes an
+// answer survive a power cut; it must stay far below the worker's 500 ms
+// pass); and building one user's results report. Run with TMPDIR on the
+// disk the data folder lives on: on tmpfs a flush costs next to nothing.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -59,6 +62,18 @@ void BM_RecordAnswer(benchmark::State& run) {
   }
 }
 BENCHMARK(BM_RecordAnswer)->Arg(0)->Arg(sessionLogLimit - 100);
+
+void BM_FlushAnswerCell(benchmark::State& run) {
+  Database db;
+  const uint32_t column = statisticsColumn(0, 0);
+  for (auto _ : run) {
+    std::lock_guard g(state.userTableLock);
+    state.userTable.cellValue++;
+    TablePutCell(state.userTable, 0, column);
+    benchmark::DoNotOptimize(TableSyncCell(state.userTable, 0, column));
+  }
+}
+BENCHMARK(BM_FlushAnswerCell)->Unit(benchmark::kMicrosecond);
 
 void BM_BuildResultsReport(benchmark::State& run) {
   Database db;

@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
-# Start-up of the tutor under Xvfb: the time from starting the program to its
-# first painted drill screen, and its resident memory once that frame is up,
-# next to a bare Qt Widgets window of the same size on the same machine.
-#   bench/startup.sh [BUILD_DIR] [RUNS]     (default build/bench, 10 runs)
+# Start-up of the tutor under Xvfb next to the toolkit's floor: the time from
+# starting a program to its first painted frame, and its resident memory once
+# that frame is up, for Tallyfox and for a bare Qt Widgets window of the same
+# size that paints one problem (bench/shell/bare). The two run in alternation,
+# round by round (the order flips every round), so that a change in the
+# machine's load touches both alike; the report gives the medians and the
+# median of the per-round ratios.
+#   bench/startup.sh [BUILD_DIR] [ROUNDS]     (default build/bench, 15 rounds)
 # The build needs the benchmarks (TALLYFOX_TESTS, on by default):
 #   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLYFOX_SANITIZE=none
-# The program runs from a temporary copy with its data in a temporary data
-# home, so nothing of the user's is touched.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/bench}
-runs=${2:-10}
+rounds=${2:-15}
 for program in "$build/Tallyfox" "$build/bare_window"; do
   [ -x "$program" ] || { echo "missing $program: build with cmake --build $build first" >&2; exit 1; }
 done
-command -v Xvfb >/dev/null || { echo "Xvfb is missing (scripts/setup installs it)" >&2; exit 1; }
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -23,24 +24,9 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-
-# A copy of the program that keeps its data per user ("DefSet.txt"), with a
-# settings file already there so that no first-run welcome stops it.
-mkdir -p "$work/program" "$work/data/Corvanix/Tallyfox" "$work/run"
-chmod 700 "$work/run"
-cp "$build/Tallyfox" "$work/program/"
-touch "$work/program/DefSet.txt"
-{ printf 'DAVA1000'; head -c 1000 /dev/zero; } > "$work/settings"
-# No window placement saved yet (989898 at block offset 60): open centred.
-printf '\xd2\x1a\x0f\x00' | dd of="$work/settings" bs=1 seek=$((8 + 60)) conv=notrunc status=none
-cp "$work/settings" "$work/data/Corvanix/Tallyfox/dTallyfox.dat"
-export XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run"
-
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display QT_QPA_PLATFORM=xcb
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.05; done
+source bench/xvfb.sh
+prepare_program
+start_xvfb
 sleep 0.3
 
 # Runs one program once; prints "milliseconds rss_kB".
@@ -58,21 +44,26 @@ measure() {
   rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
   kill -TERM "$pid"
   wait "$pid" 2>/dev/null || true
-  echo "$(( (painted - start) / 1000000 )) $rss"
+  awk -v p="$painted" -v s="$start" -v r="$rss" 'BEGIN {printf "%.2f %d\n", (p - s) / 1e6, r}'
 }
 
-# Median of a column of numbers.
-median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : int((a[NR/2] + a[NR/2+1]) / 2)}'; }
+tallyfox="$work/program/Tallyfox" bare="$build/bare_window"
+measure "$tallyfox" >/dev/null  # warm the file cache: every timed start is a second start
+measure "$bare" >/dev/null
+: > "$work/rounds"
+for round in $(seq "$rounds"); do
+  if [ $((round % 2)) -eq 1 ]; then
+    t=$(measure "$tallyfox"); b=$(measure "$bare")
+  else
+    b=$(measure "$bare"); t=$(measure "$tallyfox")
+  fi
+  echo "$t $b" >> "$work/rounds"  # t_ms t_rss b_ms b_rss
+done
 
-report() {
-  local name=$1 program=$2 results=()
-  measure "$program" >/dev/null  # warm the file cache
-  for _ in $(seq "$runs"); do results+=("$(measure "$program")"); done
-  local ms rss
-  ms=$(printf '%s\n' "${results[@]}" | awk '{print $1}' | median)
-  rss=$(printf '%s\n' "${results[@]}" | awk '{print $2}' | median)
-  printf '%-12s first frame after %5d ms (median of %d)   resident memory %6d kB\n' "$name" "$ms" "$runs" "$rss"
-}
-
-report "Tallyfox" "$work/program/Tallyfox"
-report "bare window" "$build/bare_window"
+column() { awk -v c="$1" '{print $c}' "$work/rounds" | median; }
+ratio() { awk -v a="$1" -v b="$2" '{print $a / $b}' "$work/rounds" | median; }
+printf 'rounds %d, interleaved; load before: %s\n' "$rounds" "$(cut -d' ' -f1-3 /proc/loadavg)"
+printf '%-12s first paint %7.2f ms   resident memory %7d kB\n' "Tallyfox" "$(column 1)" "$(column 2)"
+printf '%-12s first paint %7.2f ms   resident memory %7d kB\n' "bare window" "$(column 3)" "$(column 4)"
+printf '%-12s first paint %7.3f x    resident memory %7.3f x   (median of per-round ratios)\n' "ratio" \
+  "$(ratio 1 3)" "$(ratio 2 4)"

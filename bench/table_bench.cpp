@@ -1,14 +1,18 @@
 // The user database at 1,000 and 10,000 users: addUser, sorting by name,
-// a full-table search, opening and closing the table, and a whole
-// loadStorage + saveStorage. The databases are built once per size in a
+// a full-table search, opening and closing the table; and a whole
+// saveStorage + loadStorage at 1,000, 10,000 and 100,000 users on a real
+// disk, since a save flushes and copies the database and memory-backed
+// folders hide that cost. The databases are built once per size in a
 // temporary folder (removed at exit), users with random names in random
-// order.
+// order: in memory (/dev/shm) for the first four, under
+// $TALLYFOX_BENCH_DISK (default /var/tmp) for the save and load.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <stdlib.h>
 #include <random>
 #include <string>
 
@@ -25,15 +29,31 @@ std::string randomName(std::mt19937& random) {
   return name;
 }
 
+// A folder on a disk-backed file system, made once and removed at exit.
+const std::string& diskFolder() {
+  static const std::string folder = [] {
+    const char* base = std::getenv("TALLYFOX_BENCH_DISK");
+    std::string pattern = std::string(base != nullptr && base[0] == '/' ? base : "/var/tmp") + "/tallyfox-bench-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    static std::string made = pattern;
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(made, ignored);
+    });
+    return pattern + "/";
+  }();
+  return folder;
+}
+
 // Opens (building on first use) the database of `users` users: the five
-// default users and users - 5 random ones, unsorted.
-void openDatabase(uint32_t users) {
-  static std::map<uint32_t, bool> built;
-  std::string folder = scratchFolder() + std::to_string(users) + "/";
+// default users and users - 5 random ones, unsorted; in memory, or on disk.
+void openDatabase(uint32_t users, bool onDisk = false) {
+  static std::map<std::string, bool> built;
+  std::string folder = (onDisk ? diskFolder() : scratchFolder()) + std::to_string(users) + "/";
   resetProgramState();
   textCopy(folder.c_str(), state.programFolder);
   textCopy(folder.c_str(), state.dataFolder);
-  if (!built[users]) {
+  if (!built[folder]) {
     std::filesystem::create_directories(folder);
     if (!loadStorage()) std::abort();
     std::mt19937 random(users);
@@ -45,7 +65,7 @@ void openDatabase(uint32_t users) {
       TablePutCell(t, row, userColumnName);
     }
     saveStorage();
-    built[users] = true;
+    built[folder] = true;
   }
   if (!loadStorage()) std::abort();
 }
@@ -119,7 +139,7 @@ void BM_OpenClose(benchmark::State& s) {
 
 void BM_LoadAndSave(benchmark::State& s) {
   uint32_t users = static_cast<uint32_t>(s.range(0));
-  openDatabase(users);
+  openDatabase(users, true);
   for (auto _ : s) {
     saveStorage();
     if (!loadStorage()) std::abort();
@@ -133,5 +153,5 @@ BENCHMARK(BM_AddUser)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SortNames)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindText)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenClose)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LoadAndSave)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAndSave)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK_MAIN();

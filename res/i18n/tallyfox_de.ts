@@ -382,6 +382,10 @@
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>Fortschritt von %1</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -432,6 +436,30 @@
     <message>
         <source>Copy Path</source>
         <translation>Pfad kopieren</translation>
+    </message>
+    <message>
+        <source>Delete this user? This cannot be undone. The user&apos;s answer history is deleted too.</source>
+        <translation>Dieses Kind löschen? Das kann nicht rückgängig gemacht werden. Auch seine Antworten werden gelöscht.</translation>
+    </message>
+    <message>
+        <source>Open Data Folder</source>
+        <translation>Datenordner öffnen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The answer history could not be read. It was kept as &quot;History.sqlite Damaged&quot; and a new history was started.</source>
+        <translation>Die Antworten konnten nicht gelesen werden. Sie liegen jetzt in „History.sqlite Damaged“, und neue werden gesammelt.</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Tallyfox could not write the file:</source>
+        <translation>Tallyfox konnte die Datei nicht schreiben:</translation>
     </message>
 </context>
 <context>
@@ -510,6 +538,157 @@
     <message>
         <source>Makes the next problem be either shown automatically or after a prompt</source>
         <translation>Die nächste Aufgabe kommt von selbst oder nach einem Klick</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Jan</source>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>Mär</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>Okt</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Dez</translation>
+    </message>
+    <message>
+        <source> answer</source>
+        <translation> Antwort</translation>
+    </message>
+    <message>
+        <source> answers</source>
+        <translation> Antworten</translation>
+    </message>
+    <message>
+        <source>no answers</source>
+        <translation>keine Antworten</translation>
+    </message>
+    <message>
+        <source>correct</source>
+        <translation>richtig</translation>
+    </message>
+    <message>
+        <source>not enough data</source>
+        <translation>zu wenig Daten</translation>
+    </message>
+    <message>
+        <source>Progress of</source>
+        <translation>Fortschritt von</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>No answers yet</source>
+        <translation>Noch keine Antworten</translation>
+    </message>
+    <message>
+        <source>Mastery</source>
+        <translation>Können</translation>
+    </message>
+    <message>
+        <source>Trend: accuracy (bars) and average time (line)</source>
+        <translation>Verlauf: richtig (Balken) und mittlere Zeit (Linie)</translation>
+    </message>
+    <message>
+        <source>Per day</source>
+        <translation>Pro Tag</translation>
+    </message>
+    <message>
+        <source>Per session</source>
+        <translation>Pro Runde</translation>
+    </message>
+    <message>
+        <source>Trend per day or per session</source>
+        <translation>Verlauf pro Tag oder pro Runde</translation>
+    </message>
+    <message>
+        <source>Hardest facts</source>
+        <translation>Schwerste Aufgaben</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Average time</source>
+        <translation>Mittlere Zeit</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>CSV speichern...</translation>
+    </message>
+    <message>
+        <source>Export PDF...</source>
+        <translation>PDF speichern...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The answer history cannot be read.</source>
+        <translation>Die Antworten können nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Export history</source>
+        <translation>Antworten speichern</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export page</source>
+        <translation>Seite speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
 </context>
 <context>

@@ -382,6 +382,10 @@
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>Progreso de %1</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -432,6 +436,30 @@
     <message>
         <source>Copy Path</source>
         <translation>Copiar ruta</translation>
+    </message>
+    <message>
+        <source>Delete this user? This cannot be undone. The user&apos;s answer history is deleted too.</source>
+        <translation>¿Borrar este niño? No se puede deshacer. Su historial también se borra.</translation>
+    </message>
+    <message>
+        <source>Open Data Folder</source>
+        <translation>Abrir la carpeta</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The answer history could not be read. It was kept as &quot;History.sqlite Damaged&quot; and a new history was started.</source>
+        <translation>No se pudo leer el historial. Se guardó como «History.sqlite Damaged» y empieza uno nuevo.</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Abrir la carpeta</translation>
+    </message>
+    <message>
+        <source>Tallyfox could not write the file:</source>
+        <translation>Tallyfox no pudo escribir el archivo:</translation>
     </message>
 </context>
 <context>
@@ -510,6 +538,157 @@
     <message>
         <source>Makes the next problem be either shown automatically or after a prompt</source>
         <translation>La siguiente cuenta aparece sola o tras un clic</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Jan</source>
+        <translation>ene</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>feb</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>abr</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>may</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>jun</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>jul</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>ago</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>sep</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>oct</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>nov</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>dic</translation>
+    </message>
+    <message>
+        <source> answer</source>
+        <translation> respuesta</translation>
+    </message>
+    <message>
+        <source> answers</source>
+        <translation> respuestas</translation>
+    </message>
+    <message>
+        <source>no answers</source>
+        <translation>sin respuestas</translation>
+    </message>
+    <message>
+        <source>correct</source>
+        <translation>correctas</translation>
+    </message>
+    <message>
+        <source>not enough data</source>
+        <translation>faltan datos</translation>
+    </message>
+    <message>
+        <source>Progress of</source>
+        <translation>Progreso de</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>Evolución</translation>
+    </message>
+    <message>
+        <source>No answers yet</source>
+        <translation>Aún no hay respuestas</translation>
+    </message>
+    <message>
+        <source>Mastery</source>
+        <translation>Dominio</translation>
+    </message>
+    <message>
+        <source>Trend: accuracy (bars) and average time (line)</source>
+        <translation>Evolución: aciertos (barras) y tiempo medio (línea)</translation>
+    </message>
+    <message>
+        <source>Per day</source>
+        <translation>Por día</translation>
+    </message>
+    <message>
+        <source>Per session</source>
+        <translation>Por sesión</translation>
+    </message>
+    <message>
+        <source>Trend per day or per session</source>
+        <translation>Evolución por día o por sesión</translation>
+    </message>
+    <message>
+        <source>Hardest facts</source>
+        <translation>Cuentas más difíciles</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation>Fallos</translation>
+    </message>
+    <message>
+        <source>Average time</source>
+        <translation>Tiempo medio</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Exportar CSV...</translation>
+    </message>
+    <message>
+        <source>Export PDF...</source>
+        <translation>Exportar PDF...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The answer history cannot be read.</source>
+        <translation>No se puede leer el historial.</translation>
+    </message>
+    <message>
+        <source>Export history</source>
+        <translation>Exportar historial</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export page</source>
+        <translation>Exportar página</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
 </context>
 <context>

@@ -382,6 +382,10 @@
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>Progrès de %1</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -432,6 +436,30 @@
     <message>
         <source>Copy Path</source>
         <translation>Copier le chemin</translation>
+    </message>
+    <message>
+        <source>Delete this user? This cannot be undone. The user&apos;s answer history is deleted too.</source>
+        <translation>Supprimer cet enfant ? C’est définitif. Son historique est supprimé aussi.</translation>
+    </message>
+    <message>
+        <source>Open Data Folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The answer history could not be read. It was kept as &quot;History.sqlite Damaged&quot; and a new history was started.</source>
+        <translation>L’historique n’a pas pu être lu. Il est gardé sous « History.sqlite Damaged » et un nouveau commence.</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Tallyfox could not write the file:</source>
+        <translation>Tallyfox n’a pas pu écrire le fichier :</translation>
     </message>
 </context>
 <context>
@@ -510,6 +538,157 @@
     <message>
         <source>Makes the next problem be either shown automatically or after a prompt</source>
         <translation>Le calcul suivant vient tout seul ou après un clic</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Jan</source>
+        <translation>janv.</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>févr.</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>mars</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>avr.</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>juin</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>juil.</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>août</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>sept.</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>oct.</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>nov.</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>déc.</translation>
+    </message>
+    <message>
+        <source> answer</source>
+        <translation> réponse</translation>
+    </message>
+    <message>
+        <source> answers</source>
+        <translation> réponses</translation>
+    </message>
+    <message>
+        <source>no answers</source>
+        <translation>aucune réponse</translation>
+    </message>
+    <message>
+        <source>correct</source>
+        <translation>justes</translation>
+    </message>
+    <message>
+        <source>not enough data</source>
+        <translation>pas assez de données</translation>
+    </message>
+    <message>
+        <source>Progress of</source>
+        <translation>Progrès de</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>Évolution</translation>
+    </message>
+    <message>
+        <source>No answers yet</source>
+        <translation>Pas encore de réponses</translation>
+    </message>
+    <message>
+        <source>Mastery</source>
+        <translation>Maîtrise</translation>
+    </message>
+    <message>
+        <source>Trend: accuracy (bars) and average time (line)</source>
+        <translation>Évolution : justesse (barres) et temps moyen (ligne)</translation>
+    </message>
+    <message>
+        <source>Per day</source>
+        <translation>Par jour</translation>
+    </message>
+    <message>
+        <source>Per session</source>
+        <translation>Par séance</translation>
+    </message>
+    <message>
+        <source>Trend per day or per session</source>
+        <translation>Évolution par jour ou par séance</translation>
+    </message>
+    <message>
+        <source>Hardest facts</source>
+        <translation>Calculs les plus durs</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Calcul</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation>Erreurs</translation>
+    </message>
+    <message>
+        <source>Average time</source>
+        <translation>Temps moyen</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Exporter CSV...</translation>
+    </message>
+    <message>
+        <source>Export PDF...</source>
+        <translation>Exporter PDF...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The answer history cannot be read.</source>
+        <translation>L’historique ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Export history</source>
+        <translation>Exporter l’historique</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export page</source>
+        <translation>Exporter la page</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
 </context>
 <context>

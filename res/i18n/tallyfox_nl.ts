@@ -382,6 +382,10 @@
         <source>Exit</source>
         <translation>Afsluiten</translation>
     </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>Voortgang van %1</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -432,6 +436,30 @@
     <message>
         <source>Copy Path</source>
         <translation>Pad kopiëren</translation>
+    </message>
+    <message>
+        <source>Delete this user? This cannot be undone. The user&apos;s answer history is deleted too.</source>
+        <translation>Dit kind wissen? Dat kan niet ongedaan worden. Ook de antwoorden worden gewist.</translation>
+    </message>
+    <message>
+        <source>Open Data Folder</source>
+        <translation>Map openen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>The answer history could not be read. It was kept as &quot;History.sqlite Damaged&quot; and a new history was started.</source>
+        <translation>De antwoorden konden niet gelezen worden. Ze staan nu in „History.sqlite Damaged” en er begint een nieuwe lijst.</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Map openen</translation>
+    </message>
+    <message>
+        <source>Tallyfox could not write the file:</source>
+        <translation>Tallyfox kon het bestand niet schrijven:</translation>
     </message>
 </context>
 <context>
@@ -510,6 +538,157 @@
     <message>
         <source>Makes the next problem be either shown automatically or after a prompt</source>
         <translation>De volgende som komt vanzelf of na een klik</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Jan</source>
+        <translation>jan</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>feb</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>mrt</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>apr</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mei</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>jun</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>jul</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>aug</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>sep</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>okt</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>nov</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>dec</translation>
+    </message>
+    <message>
+        <source> answer</source>
+        <translation> antwoord</translation>
+    </message>
+    <message>
+        <source> answers</source>
+        <translation> antwoorden</translation>
+    </message>
+    <message>
+        <source>no answers</source>
+        <translation>geen antwoorden</translation>
+    </message>
+    <message>
+        <source>correct</source>
+        <translation>goed</translation>
+    </message>
+    <message>
+        <source>not enough data</source>
+        <translation>te weinig gegevens</translation>
+    </message>
+    <message>
+        <source>Progress of</source>
+        <translation>Voortgang van</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>Verloop</translation>
+    </message>
+    <message>
+        <source>No answers yet</source>
+        <translation>Nog geen antwoorden</translation>
+    </message>
+    <message>
+        <source>Mastery</source>
+        <translation>Beheersing</translation>
+    </message>
+    <message>
+        <source>Trend: accuracy (bars) and average time (line)</source>
+        <translation>Verloop: goed (balken) en gemiddelde tijd (lijn)</translation>
+    </message>
+    <message>
+        <source>Per day</source>
+        <translation>Per dag</translation>
+    </message>
+    <message>
+        <source>Per session</source>
+        <translation>Per ronde</translation>
+    </message>
+    <message>
+        <source>Trend per day or per session</source>
+        <translation>Verloop per dag of per ronde</translation>
+    </message>
+    <message>
+        <source>Hardest facts</source>
+        <translation>Moeilijkste sommen</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Som</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation>Fouten</translation>
+    </message>
+    <message>
+        <source>Average time</source>
+        <translation>Gemiddelde tijd</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>CSV opslaan...</translation>
+    </message>
+    <message>
+        <source>Export PDF...</source>
+        <translation>PDF opslaan...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>The answer history cannot be read.</source>
+        <translation>De antwoorden kunnen niet gelezen worden.</translation>
+    </message>
+    <message>
+        <source>Export history</source>
+        <translation>Antwoorden opslaan</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-bestanden (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export page</source>
+        <translation>Pagina opslaan</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-bestanden (*.pdf)</translation>
     </message>
 </context>
 <context>

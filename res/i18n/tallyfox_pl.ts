@@ -382,6 +382,10 @@
         <source>Exit</source>
         <translation>Zakończ</translation>
     </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>Postępy: %1</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -432,6 +436,30 @@
     <message>
         <source>Copy Path</source>
         <translation>Kopiuj ścieżkę</translation>
+    </message>
+    <message>
+        <source>Delete this user? This cannot be undone. The user&apos;s answer history is deleted too.</source>
+        <translation>Usunąć to dziecko? Tego nie można cofnąć. Jego historia też zostanie usunięta.</translation>
+    </message>
+    <message>
+        <source>Open Data Folder</source>
+        <translation>Otwórz folder</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>The answer history could not be read. It was kept as &quot;History.sqlite Damaged&quot; and a new history was started.</source>
+        <translation>Nie można odczytać historii. Zachowano ją jako „History.sqlite Damaged” i zaczęto nową.</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Otwórz folder</translation>
+    </message>
+    <message>
+        <source>Tallyfox could not write the file:</source>
+        <translation>Tallyfox nie mógł zapisać pliku:</translation>
     </message>
 </context>
 <context>
@@ -510,6 +538,157 @@
     <message>
         <source>Makes the next problem be either shown automatically or after a prompt</source>
         <translation>Następne zadanie pojawia się samo lub po kliknięciu</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Jan</source>
+        <translation>sty</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>lut</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>kwi</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>maj</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>cze</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>lip</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>sie</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>wrz</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>paź</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>lis</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>gru</translation>
+    </message>
+    <message>
+        <source> answer</source>
+        <translation> odpowiedź</translation>
+    </message>
+    <message>
+        <source> answers</source>
+        <translation> odpowiedzi</translation>
+    </message>
+    <message>
+        <source>no answers</source>
+        <translation>brak odpowiedzi</translation>
+    </message>
+    <message>
+        <source>correct</source>
+        <translation>dobrze</translation>
+    </message>
+    <message>
+        <source>not enough data</source>
+        <translation>za mało danych</translation>
+    </message>
+    <message>
+        <source>Progress of</source>
+        <translation>Postępy:</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>Przebieg</translation>
+    </message>
+    <message>
+        <source>No answers yet</source>
+        <translation>Jeszcze brak odpowiedzi</translation>
+    </message>
+    <message>
+        <source>Mastery</source>
+        <translation>Opanowanie</translation>
+    </message>
+    <message>
+        <source>Trend: accuracy (bars) and average time (line)</source>
+        <translation>Przebieg: trafność (słupki) i średni czas (linia)</translation>
+    </message>
+    <message>
+        <source>Per day</source>
+        <translation>Na dzień</translation>
+    </message>
+    <message>
+        <source>Per session</source>
+        <translation>Na sesję</translation>
+    </message>
+    <message>
+        <source>Trend per day or per session</source>
+        <translation>Przebieg na dzień lub na sesję</translation>
+    </message>
+    <message>
+        <source>Hardest facts</source>
+        <translation>Najtrudniejsze zadania</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Zadanie</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation>Błędy</translation>
+    </message>
+    <message>
+        <source>Average time</source>
+        <translation>Średni czas</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Eksport CSV...</translation>
+    </message>
+    <message>
+        <source>Export PDF...</source>
+        <translation>Eksport PDF...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>The answer history cannot be read.</source>
+        <translation>Nie można odczytać historii.</translation>
+    </message>
+    <message>
+        <source>Export history</source>
+        <translation>Eksportuj historię</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Pliki CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export page</source>
+        <translation>Eksportuj stronę</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Pliki PDF (*.pdf)</translation>
     </message>
 </context>
 <context>

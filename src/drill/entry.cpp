@@ -53,6 +53,9 @@ void enterDigit(uint32_t digit) {
   uint32_t verdict = verdictNone;
   {
     std::lock_guard g(state.drillTextLock);
+    // Only while a problem awaits its answer, checked under the lock that
+    // resetDrill holds while it withdraws the problem.
+    if (state.drillState.load() != drillAwaiting) return;
     uint32_t length = textLength(state.answerText);
     if (length + 1 >= sizeof state.answerText) return;
     state.answerText[length++] = static_cast<char>('0' + digit % 10);
@@ -119,6 +122,8 @@ void handleDrillKey(uint32_t code) {
     if (!awaiting) advanceProblem();
   } else if (code == keyM) {
     openContextMenu();
+  } else if (code == keyP) {
+    postCommand(cmdProgress);
   }
   // Any other key is left to the window's own handling.
 }

@@ -11,12 +11,13 @@ enum DrillKey : uint32_t {
   keyEnter = 13,
   keyDigit0 = 48,   // .. 57
   keyM = 77,
+  keyP = 80,
   keyPad0 = 96,     // .. 105
   keyF1 = 112,
 };
 
 // One key-down of the main window. F1 posts cmdHelp; M opens the context
-// menu; digits and Backspace edit the answer while a problem awaits it;
+// menu; P posts cmdProgress (the Progress window); digits and Backspace edit the answer while a problem awaits it;
 // Enter starts the next problem when none does. A key that arrives while
 // the mailbox holds a request (verdict not 0) does nothing.
 void handleDrillKey(uint32_t code);

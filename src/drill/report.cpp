@@ -113,7 +113,7 @@ uint32_t modeReport(uint32_t mode, const char* name, char* out, uint32_t row) {
     textAppend(out, " (");
     textAppendUnsigned(out, percent);
     textAppend(out, "%) ");
-    if (answered <= 10) {
+    if (answered <= reportMinimumAnswers) {
       textAppend(out, localText("Report", "Not enough data"));
     } else {
       uint32_t full = pointsTable[mode * 9 + level];
@@ -142,6 +142,14 @@ uint32_t buildResultsReport(uint32_t row, char* out) {
   return total;
 }
 
+static const char* const gradeTexts[gradeCount] = {markText("Report", "D Grade"), markText("Report", "C Grade"),
+                                                   markText("Report", "B Grade"), markText("Report", "A Grade"),
+                                                   markText("Report", "A+ Grade")};
+
+uint32_t gradeOf(uint32_t g) { return g < 20 ? 0 : g < 50 ? 1 : g < 75 ? 2 : g < 97 ? 3 : 4; }
+
+const char* gradeText(uint32_t grade) { return gradeTexts[grade < gradeCount ? grade : 0]; }
+
 void levelAndGrade(char* out, uint32_t total) {
   // Band starts and widths; the last band is 200 wide although it is open.
   static const uint32_t starts[] = {0, 10, 50, 100, 200, 400, 800};
@@ -149,11 +157,7 @@ void levelAndGrade(char* out, uint32_t total) {
   uint32_t band = 6;
   while (total < starts[band]) band--;
   uint32_t g = static_cast<uint32_t>(uint64_t{total - starts[band]} * 100 / widths[band]);
-  const char* grade = g < 20   ? localText("Report", "D Grade")
-                      : g < 50 ? localText("Report", "C Grade")
-                      : g < 75 ? localText("Report", "B Grade")
-                      : g < 97 ? localText("Report", "A Grade")
-                               : localText("Report", "A+ Grade");
+  const char* grade = localText("Report", gradeText(gradeOf(g)));
   out[0] = 0;
   appendWord(out, localText("Report", "Level"), 12);
   textAppend(out, " ");

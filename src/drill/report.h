@@ -27,6 +27,14 @@ constexpr uint32_t resultsReportCapacity = 65536;
 // (resultsReportCapacity bytes) and returns the total points.
 uint32_t buildResultsReport(uint32_t row, char* out);
 
+// A cell with this many answers or fewer shows "Not enough data".
+constexpr uint32_t reportMinimumAnswers = 10;
+// The grade bands: 0 "D Grade" (g below 20), 1 "C Grade" (20..49),
+// 2 "B Grade" (50..74), 3 "A Grade" (75..96), 4 "A+ Grade" (97 and up).
+constexpr uint32_t gradeCount = 5;
+uint32_t gradeOf(uint32_t g);
+const char* gradeText(uint32_t grade);
+
 // "Level L, G Grade" for a total of points. out needs 32 bytes.
 void levelAndGrade(char* out, uint32_t total);
 

@@ -25,14 +25,20 @@
 //   - a statistics cell never carries into its correct-answers half: when a
 //     half would pass 65,535 both halves are halved first (the percentage
 //     stays);
-//   - answers are written only into a row in use; a userRow that names none
-//     falls back to the first user;
+//   - answers are written only into a row in use, and flushed to disk
+//     before the pass goes on; a userRow that names none (0xFFFFFFFF
+//     included) falls back to the first user;
+//   - the drill follows the current user's row, not its name, through the
+//     User Details dialog (TableState::trackedRow);
 //   - the session log grows by answer lines only while it is shorter than
 //     10,000,000 characters; its length is kept in sessionLogLength so an
 //     append costs the line, not the log.
 // Locks: drillTextLock around every text and the log; userTableLock around
 // each sequence of table calls (cell read, then the transfer word). The two
 // are never held together.
+//
+// Each recorded answer also goes to the answer history (store/history.h),
+// after the locks are released; the history never fails the drill.
 //
 // Tests drive the worker without sleeping: time comes only from
 // platformTickCount (whose source a test sets) and the wait between passes
@@ -47,6 +53,7 @@
 #include "drill/mailbox.h"
 #include "drill/problem.h"
 #include "drill/report.h"
+#include "store/history.h"
 #include "store/storage.h"
 #include "format/text.h"
 #include "state/commands.h"
@@ -74,24 +81,7 @@ static uint32_t currentStatisticsColumn() {
 // Caller holds userTableLock.
 static bool rowInUse(uint32_t row) {
   assert(lockHeld(state.userTableLock));
-  return TableFirstRow(state.userTable, tableStatusInUse, row) == static_cast<int32_t>(row);
-}
-
-// The row of the first user whose name (column 1) is exactly `name`, from
-// `start` on; -1 when none. TableFindText finds rows that merely contain
-// the name (in any text column), so each hit is checked.
-// Caller holds userTableLock.
-static int32_t findUserByName(const char* name, uint32_t start) {
-  assert(lockHeld(state.userTableLock));
-  TableState& t = state.userTable;
-  for (;;) {
-    textFit(name, t.searchKey, sizeof t.searchKey - 1);
-    int32_t row = TableFindText(t, start);
-    if (row < 0) return -1;
-    if (TableGetCell(t, static_cast<uint32_t>(row), userColumnName) >= 0 && std::strcmp(t.cellText, name) == 0)
-      return row;
-    start = static_cast<uint32_t>(row) + 1;
-  }
+  return isUserRow(row);
 }
 
 void loadCurrentUser() {
@@ -119,34 +109,37 @@ void loadCurrentUser() {
 }
 
 // After the user details dialog: the users may have been renamed, added or
-// deleted, and the table is re-sorted, so the current user is found again
-// by name. The name looked for is the one the drill was showing when that
-// user still exists (a deletion above it has moved it up a row); otherwise
-// the name now in userRow (the current user was renamed). The search starts
-// ten rows above userRow, then from the top; when the name is gone the row
-// ten above (or 0) is taken and loadCurrentUser checks it.
+// deleted, and the table is re-sorted. The drill stays with the same child:
+// the table engine has followed the current user's row (trackedRow, set
+// when the dialog was asked for) through the dialog's deletions and through
+// this sort, whatever names were changed or swapped. When that user was
+// deleted, the row ten above the old one (or 0) is taken and
+// loadCurrentUser checks it.
 static void refreshUser() {
-  char shown[sizeof state.userName], name[sizeof state.userName] = "";
-  drillTextGet(state.userName, shown);  // before the table lock: the two are never nested
+  historyApplyUserChanges();  // the dialog's renames and deletions, before the next answer
   {
     std::lock_guard g(state.userTableLock);
     TableState& t = state.userTable;
     if (tableIsOpen(t)) {
       uint32_t row = settingGet(state.settings.userRow);
-      if (findUserByName(shown, 0) >= 0)
-        textCopy(shown, name);
-      else if (TableGetCell(t, row, userColumnName) >= 0)
-        textFit(t.cellText, name, sizeof name - 1);
       sortUsers();
-      uint32_t start = row > 10 ? row - 10 : 0;
-      int32_t found = findUserByName(name, start);
-      if (found < 0) found = findUserByName(name, 0);
-      settingSet(state.settings.userRow, found >= 0 ? static_cast<uint32_t>(found) : start);
+      int32_t followed = t.trackedRow;
+      t.trackedRow = -1;
+      uint32_t fallback = row > 10 ? row - 10 : 0;
+      settingSet(state.settings.userRow, followed >= 0 ? static_cast<uint32_t>(followed) : fallback);
     }
   }
   loadCurrentUser();
   state.verdict.store(verdictNone);
   state.verdictEvent.set();  // the next pass follows at once
+}
+
+// Before the User Details dialog opens: the engine follows the current
+// user's row from now until the refresh after it.
+static void followCurrentUser() {
+  std::lock_guard g(state.userTableLock);
+  uint32_t row = settingGet(state.settings.userRow);
+  state.userTable.trackedRow = isUserRow(row) ? static_cast<int32_t>(row) : -1;
 }
 
 // ---- Answers and the session log ------------------------------------------
@@ -197,6 +190,22 @@ static void logAnswerLine(const char* verdictText, uint32_t expected, uint32_t t
   logAppend(line);
 }
 
+// The answer as the history keeps it. Caller holds drillTextLock.
+static void describeAnswer(HistoryAnswer& answer, HistoryVerdict verdict, uint32_t time) {
+  answer.time = platformWallClock();
+  answer.utcOffset = platformUtcOffset(answer.time);
+  answer.user = state.userName;
+  answer.type = settingGet(state.settings.mode);
+  answer.range = settingGet(state.settings.level);
+  answer.firstOperand = state.firstOperand.load();
+  answer.secondOperand = state.secondOperand.load();
+  answer.expected = state.expectedAnswer.load();
+  answer.problem = state.problemText;
+  answer.typed = textLength(state.answerText) > 2 ? state.answerText + 2 : "";
+  answer.verdict = verdict;
+  answer.milliseconds = time;
+}
+
 void recordAnswer(bool correct) {
   assert(offGuiThread());
   const uint32_t time = state.problemTime.load();
@@ -220,7 +229,9 @@ void recordAnswer(bool correct) {
       answered += 1;
       right += counted ? 1 : 0;
       t.cellValue = right << 16 | answered;
-      TablePutCell(t, row, column);
+      // On disk before the worker moves on: a power cut loses at most the
+      // answer being recorded.
+      if (TablePutCell(t, row, column) >= 0) TableSyncCell(t, row, column);
       state.cellAnswered.store(answered);
       state.cellCorrect.store(right);
     } else {
@@ -235,8 +246,10 @@ void recordAnswer(bool correct) {
   char sessionScore[sizeof state.sessionScoreText], lifetimeScore[sizeof state.lifetimeScoreText];
   formatScore(sessionCorrect, sessionAnswered, sessionScore);
   formatScore(cellCorrect, cellAnswered, lifetimeScore);
+  HistoryAnswer answer;
   {
     std::lock_guard g(state.drillTextLock);
+    describeAnswer(answer, counted ? historyCorrect : correct ? historySlow : historyIncorrect, time);
     if (state.sessionLogLength < sessionLogLimit) {
       if (counted)
         logAnswerLine(localText("Drill", "Correct!"), UINT32_MAX, time);
@@ -248,11 +261,14 @@ void recordAnswer(bool correct) {
     textCopy(sessionScore, state.sessionScoreText);
     textCopy(lifetimeScore, state.lifetimeScoreText);
   }
+  // After the locks: the history's write never holds up the painting.
+  historyRecordAnswer(answer);
 }
 
 // ---- Sessions ----------------------------------------------------------
 
 void startSessionLog() {
+  historyNewSession();
   setDrillState(drillReady);
   state.sessionTime.store(0);
   state.problemTime.store(0);
@@ -278,7 +294,10 @@ void startSessionLog() {
 void resetDrill() {
   uint32_t mode = settingGet(state.settings.mode), level = settingGet(state.settings.level);
   {
+    // The drill state changes with the texts, under their lock: a digit
+    // typed meanwhile either lands in the old answer or not at all.
     std::lock_guard g(state.drillTextLock);
+    setDrillState(drillReady);
     textFit(localText("Drill", "Ready?"), state.problemText, sizeof state.problemText - 1);
     textCopy(state.problemText, state.spokenProblem);
     textFit(localText("Drill", "Click screen to start"), state.answerText, sizeof state.answerText - 1);
@@ -388,6 +407,7 @@ void sessionWorkerPass() {
         state.detailsTarget.store(detailsAddFirst);
         [[fallthrough]];
       case requestEditUser:
+        followCurrentUser();
         postCommand(cmdOpenUserDetails);
         break;
       case requestRefreshUser:
@@ -398,12 +418,13 @@ void sessionWorkerPass() {
     }
     if (state.verdict.load() == verdictNone) state.mailboxFreeEvent.set();
   }
-  requestRepaint();
+  requestRepaint();  // the shell repaints only the cells whose text changed, if any
 }
 
 void sessionWorkerEnd() {
   assert(offGuiThread());
   postCommand(cmdExit);
+  historyCloseWriter();
   {
     std::lock_guard g(state.userTableLock);
     TableClose(state.userTable);

@@ -15,7 +15,9 @@
 //     row behind the status word. So a row below rowCapacity and a column in
 //     1..columnCount address bytes inside the mapping, and nothing else is
 //     ever addressed. All offset arithmetic is done in 64 bits.
-//   - No address into the view survives a call: TableAddRow may remap.
+//   - No address into the view survives a call: TableAddRow may remap, and
+//     TableCompact and TableSort replace the file (and its descriptor, with
+//     the lock taken on the new file before it takes the name).
 //   - A table opened for writing holds flock(LOCK_EX) on its descriptor. A
 //     resize keeps the descriptor (and so the lock): it unmaps, writes or
 //     cuts through the descriptor, and maps the file again.
@@ -24,7 +26,9 @@
 //
 // Cost: a cell access is one address computation and one copy. Row scans
 // are linear. TableCompact is O(rows) and TableSort O(n log n) comparisons
-// plus O(rows) row moves; both leave exactly the rows, order and statuses
+// plus O(rows) row moves, and each that moves a row writes and flushes a
+// copy of the whole file (sorts follow the User Details dialog and
+// deletions only, so this is rare); both leave exactly the rows, order and statuses
 // that the slot-by-slot compaction (each move shifts one row in use one slot
 // toward the front, restarting from row 0) and the adjacent-swap bubble sort
 // would leave, including the copies left behind in vacated slots.
@@ -512,7 +516,7 @@ static void growTable(TableState& t, uint32_t occupied) {
 // last declared row (slack rows go too). The word is written first, so a
 // failed cut leaves only slack rows behind.
 static void shrinkTable(TableState& t) {
-  TableCompact(t);
+  if (!TableCompact(t)) return;  // rows not packed: a cut could drop one
   uint32_t capacity = t.rowCapacity - resizeStep;
   unsigned char word[4];
   store32(word, capacity);
@@ -553,21 +557,26 @@ int32_t TableAddRow(TableState& t) {
 }
 
 // ---- Compaction and sorting -----------------------------------------------
+//
+// Rows are never moved inside the open file: a kill halfway through a move
+// would leave one record twice and another lost. The rows are rearranged in
+// a copy of the file, which is written beside it, flushed, locked and
+// renamed over it; a kill at any instant leaves the old file or the new one
+// whole (an interrupted temporary file is removed by the next start).
 
-// Packs the rows whose status is above 9 at the front, in their order. The
-// result equals that of moving one row at a time one slot forward: every
-// slot from the new end up to the last row's old place was vacated at last
-// by that last row, so it holds a copy of the last row under status 5; slots
-// behind it are untouched.
-int TableCompact(TableState& t) {
-  if (!isMappedWritable(t) || t.usedRows == 0) return 0;
-  uint32_t savedBulk = t.bulk;
-  t.bulk = 1;
+// Packs the rows whose status is above 9 at the front of the image t.view
+// points at, in their order. The result equals that of moving one row at a
+// time one slot forward: every slot from the new end up to the last row's
+// old place was vacated at last by that last row, so it holds a copy of the
+// last row under status 5; slots behind it are untouched. tracked follows
+// its record (-1 when that row is not occupied).
+static void compactRows(TableState& t, int64_t& tracked) {
   uint32_t next = 0;
-  int64_t last = -1;
+  int64_t last = -1, moved = -1;
   for (uint32_t r = 0; r < t.rowCapacity; r++) {
     if (statusOf(t, r) <= 9) continue;
     if (r != next) std::memcpy(rowAt(t, next), rowAt(t, r), t.rowWidth);
+    if (tracked == r) moved = next;
     last = r;
     next++;
   }
@@ -576,24 +585,15 @@ int TableCompact(TableState& t) {
     std::memcpy(rowAt(t, slot), rowAt(t, next - 1), t.rowWidth);
     setStatus(t, slot, tableStatusFree);
   }
-  t.bulk = savedBulk;
-  TableCountRows(t);
-  return 1;
+  tracked = moved;
 }
 
-// Sorts the rows in use by one column, ascending under the user's collation,
-// equal keys keeping their order. A numeric column sorts by the decimal text
-// of its signed value (so 10 comes before 9). cellText or cellValue holds the
-// key of the last row read.
-int TableSort(TableState& t, uint32_t column) {
-  if (!isMappedWritable(t) || t.rowCapacity <= 2 || column == 0 || column > t.columnCount || t.usedRows == 0)
-    return 0;
-  TableCompact(t);
+// Compacts, then sorts the occupied rows by one column (see TableSort) in
+// the image t.view points at. False when no scratch memory was to be had.
+static bool sortRows(TableState& t, uint32_t column, int64_t& tracked) {
+  compactRows(t, tracked);
   std::unique_ptr<unsigned char[]> scratch(new (std::nothrow) unsigned char[t.rowWidth]());
-  if (!scratch) return 0;
-  uint32_t savedBulk = t.bulk;
-  t.bulk = 1;
-
+  if (!scratch) return false;
   uint32_t count = 0;  // after compaction the occupied rows are 0..count-1
   while (count < t.rowCapacity && statusOf(t, count) > 9) count++;
   std::vector<std::string> keys(count);
@@ -613,6 +613,11 @@ int TableSort(TableState& t, uint32_t column) {
   std::iota(order.begin(), order.end(), 0u);
   std::stable_sort(order.begin(), order.end(),
                    [&](uint32_t a, uint32_t b) { return platformCollate(keys[a].c_str(), keys[b].c_str()) < 0; });
+  for (uint32_t i = 0; i < count; i++)
+    if (tracked >= 0 && order[i] == tracked) {
+      tracked = i;
+      break;
+    }
 
   // Row i takes old row order[i]: walk each cycle of the permutation once,
   // parking its first row in the scratch row.
@@ -632,7 +637,101 @@ int TableSort(TableState& t, uint32_t column) {
       slot = from;
     }
   }
-  t.bulk = savedBulk;
+  return true;
+}
+
+// Puts `image` (the whole file, rearranged) in place of the open file: a
+// temporary file beside it, flushed and locked, renamed over it; then the
+// table maps the new file. False, with the open file untouched and still
+// mapped, when any step fails (a full disk, say). If the new file cannot be
+// mapped the table ends closed, as after a failed resize.
+static bool replaceFile(TableState& t, const std::vector<unsigned char>& image) {
+  char temporary[temporaryCapacity];
+  int fd = platformCreateTemporary(t.path, image.data(), image.size(), temporary);
+  if (fd < 0) return false;
+  if (!platformLockFile(fd) || !platformRenameFile(temporary, t.path)) {
+    platformCloseFile(fd);
+    platformRemoveFile(temporary);
+    return false;
+  }
+  platformSyncFolderOf(t.path);
+  dropMapping(t);
+  platformCloseFile(t.fileHandle);
+  t.fileHandle = fd;
+  mapAgain(t);
+  return tableIsOpen(t);
+}
+
+enum class Rearrangement { compact, sort };
+
+// Runs a compaction or a sort on a copy of the file and replaces the file
+// with it; when no row moved, nothing is written. trackedRow follows its
+// record once the new file is in place.
+static bool rearrange(TableState& t, Rearrangement what, uint32_t column) {
+  std::vector<unsigned char> image(t.view, t.view + t.mappedBytes);
+  unsigned char* mapped = t.view;
+  int64_t tracked = t.trackedRow;
+  t.view = image.data();  // the row procedures work on the copy
+  bool ok = true;
+  if (what == Rearrangement::compact)
+    compactRows(t, tracked);
+  else
+    ok = sortRows(t, column, tracked);
+  t.view = mapped;
+  if (!ok) return false;
+  if (std::memcmp(image.data(), mapped, image.size()) != 0 && !replaceFile(t, image)) return false;
+  t.trackedRow = static_cast<int32_t>(tracked);
+  return true;
+}
+
+int TableCompact(TableState& t) {
+  if (!isMappedWritable(t) || t.usedRows == 0) return 0;
+  if (!rearrange(t, Rearrangement::compact, 0)) return 0;
+  TableCountRows(t);
+  return 1;
+}
+
+// Sorts the rows in use by one column, ascending under the user's collation,
+// equal keys keeping their order. A numeric column sorts by the decimal text
+// of its signed value (so 10 comes before 9). cellText or cellValue holds the
+// key of the last row read.
+int TableSort(TableState& t, uint32_t column) {
+  if (!isMappedWritable(t) || t.rowCapacity <= 2 || column == 0 || column > t.columnCount || t.usedRows == 0)
+    return 0;
+  if (!rearrange(t, Rearrangement::sort, column)) return 0;
+  return tableIsOpen(t) ? 1 : 0;
+}
+
+int TableSyncCell(TableState& t, uint32_t row, uint32_t column) {
+  Cell c;
+  if (!isMappedWritable(t) || !locateCell(t, row, column, c)) return 0;
+  return platformFlushMappedRange(t.view, static_cast<size_t>(c.at - t.view), c.width) ? 1 : 0;
+}
+
+// ---- The layout a caller expects --------------------------------------------
+
+int TableHasLayout(TableState& t, const uint32_t* types, uint32_t columnCount) {
+  if (!isMapped(t) || t.columnCount != columnCount) return 0;
+  uint64_t offset = uint64_t{t.dataOffset} + 4;
+  for (uint32_t n = 0; n < columnCount; n++) {
+    const unsigned char* d = t.view + tableHeaderSize + uint64_t{descriptorSize} * n;
+    if (load32(d) != types[n] || load32(d + 4) != offset) return 0;
+    offset += columnWidth(types[n]);
+  }
+  // The file holds whole rows: the declared ones, plus at most the slack a
+  // new file carries and a shrink whose cut failed leaves behind.
+  uint64_t room = t.mappedBytes - t.dataOffset;
+  if (room % t.rowWidth != 0) return 0;
+  uint64_t rows = room / t.rowWidth;
+  constexpr uint32_t slackLimit = (newFileRows - newFileCapacity) + resizeStep;
+  if (rows < t.rowCapacity || rows > uint64_t{t.rowCapacity} + slackLimit) return 0;
+  // Declared rows hold 0, 5 or 10; slack rows never hold a record (a row in
+  // use there would mean the capacity word lost some of them).
+  for (uint64_t r = 0; r < rows; r++) {
+    uint32_t status = load32(t.view + t.dataOffset + r * t.rowWidth);
+    bool known = status == tableStatusNeverUsed || status == tableStatusFree || status == tableStatusInUse;
+    if (!known || (r >= t.rowCapacity && status == tableStatusInUse)) return 0;
+  }
   return 1;
 }
 

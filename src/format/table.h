@@ -46,6 +46,10 @@ struct TableState {
                                    // process holds the file's exclusive lock
   uint32_t refused = 0;            // 1 when the last open read the file and refused its
                                    // contents (not for a missing, unreadable or locked file)
+  // Set by the caller, kept by the engine: a row whose record the caller
+  // follows; TableCompact and TableSort move it with its record, and set it
+  // to -1 when that row was not occupied. -1: nothing followed.
+  int32_t trackedRow = -1;
 };
 
 int TableCreate(TableState& t);                    // descriptor, or -1
@@ -60,7 +64,17 @@ int TableSetRowStatus(TableState& t, uint32_t row, uint32_t status);
 int32_t TableAddRow(TableState& t);                // row, or -1
 int TableResize(TableState& t);
 int TableCompact(TableState& t);
+// Compaction and sorting rearrange the rows in a copy of the file that
+// replaces it atomically: a kill leaves the old or the new order, never a
+// lost or doubled row. 0 (table unchanged) when the copy cannot be written.
 int TableSort(TableState& t, uint32_t column);
+// Flushes the page that holds one cell to disk: once it returns 1 the cell
+// survives a power cut.
+int TableSyncCell(TableState& t, uint32_t row, uint32_t column);
+// 1 when the open table has exactly these column types with their cells
+// packed in column order, a file size of whole rows that matches the
+// declared capacity (plus slack rows), and row statuses only 0, 5 or 10.
+int TableHasLayout(TableState& t, const uint32_t* types, uint32_t columnCount);
 uint32_t TableCountRows(TableState& t);
 int32_t TableFirstRow(TableState& t, uint32_t status, uint32_t startRow);
 int32_t TableNextRow(TableState& t, int32_t row);

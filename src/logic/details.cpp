@@ -1,5 +1,8 @@
 // User Details dialog logic; see details.h for the contract.
 //
+// The answer history follows the users: each rename, deletion and new user
+// is reported to it (historyUser*) right after the change.
+//
 // Invariant kept by every operation: detailsTarget is either detailsNone or a row in
 // use (0 <= row < usedRows), and view.selected equals it.
 #include "logic/details.h"
@@ -9,6 +12,7 @@
 
 #include "drill/mailbox.h"
 #include "drill/report.h"
+#include "store/history.h"
 #include "store/storage.h"
 #include "format/text.h"
 #include "state/state.h"
@@ -59,17 +63,24 @@ static void show(DetailsView& view, int32_t row) {
   levelAndGrade(grade, points);
   view.levelGrade = grade;
   view.notes = readText(static_cast<uint32_t>(row), userColumnNotes);
+  view.storedNotes = view.notes;
+  view.storedName = readText(static_cast<uint32_t>(row), userColumnName);
   view.nameField = static_cast<size_t>(row) < view.listItems.size() ? view.listItems[static_cast<size_t>(row)]
-                                                                    : readText(static_cast<uint32_t>(row), userColumnName);
+                                                                    : view.storedName;
 }
 
-// Save: name field and notes into the shown user's row. The list item shows
-// the saved name at once.
+// Save: name field and notes into the shown user's row, each only when it
+// differs from what is stored. The list item shows the saved name at once.
 static void save(DetailsView& view) {
   int32_t row = state.detailsTarget.load();
   if (!isUserRow(row)) return;
-  writeText(static_cast<uint32_t>(row), userColumnName, view.nameField, detailsNameLimit);
-  writeText(static_cast<uint32_t>(row), userColumnNotes, view.notes, detailsNotesLimit);
+  if (view.nameField != view.storedName) {
+    const std::string oldName = readText(static_cast<uint32_t>(row), userColumnName);
+    writeText(static_cast<uint32_t>(row), userColumnName, view.nameField, detailsNameLimit);
+    historyUserRenamed(oldName.c_str(), readText(static_cast<uint32_t>(row), userColumnName).c_str());
+  }
+  if (view.notes != view.storedNotes)
+    writeText(static_cast<uint32_t>(row), userColumnNotes, view.notes, detailsNotesLimit);
   if (static_cast<size_t>(row) < view.listItems.size())
     view.listItems[static_cast<size_t>(row)] = readText(static_cast<uint32_t>(row), userColumnName);
 }
@@ -97,6 +108,7 @@ static bool newRow() {
     users().cellValue = 0;
     TablePutCell(users(), static_cast<uint32_t>(row), column);
   }
+  historyUserAdded("New User");
   return true;
 }
 
@@ -145,11 +157,20 @@ void detailsDelete(DetailsView& view) {
   view.listRebuilt = false;
   int32_t row = state.detailsTarget.load();
   if (!isUserRow(row)) return;
+  const std::string name = readText(static_cast<uint32_t>(row), userColumnName);
   deleteUser(static_cast<uint32_t>(row));
+  historyUserDeleted(name.c_str());
   int32_t last = static_cast<int32_t>(users().usedRows) - 1;
   if (row > last) row = last;  // -1 when the last user is gone
   fill(view);
   show(view, row);
+}
+
+const char* detailsDeleteQuestion() {
+  // English; the message dialog shows it in the user's language.
+  return historyExists()
+             ? markText("Message", "Delete this user? This cannot be undone. The user's answer history is deleted too.")
+             : markText("Message", "Delete this user? This cannot be undone.");
 }
 
 void detailsClose(DetailsView& view, bool saveShown) {

@@ -26,6 +26,11 @@ struct DetailsView {
   std::string report;                  // results report (1048)
   std::string levelGrade;              // level and grade (1038)
   bool listRebuilt = false;            // the list items were rebuilt by the last operation
+  // The shown user's name and notes as stored, byte for byte: a field the
+  // tutor left as it was is not written back (so texts that are not UTF-8,
+  // or longer than the dialog's limits, survive an opening unchanged).
+  std::string storedName;
+  std::string storedNotes;
 };
 
 // Opening: detailsAddFirst in detailsTarget adds a "New User" first (when no row can be
@@ -36,7 +41,9 @@ void detailsOpen(DetailsView& view);
 void detailsNext(DetailsView& view);
 void detailsPrevious(DetailsView& view);
 // A new choice in the list (index -1: no selection): save the user being
-// left, then show the chosen one.
+// left, then show the chosen one. Only a choice from the list switches
+// users: a name typed into the text field, even one equal to another
+// user's, is the new name of the user shown.
 void detailsChoose(DetailsView& view, int32_t index);
 // "New User": save, take a free row named "New User" with empty notes and
 // zero statistics, rebuild the list and show it. No free row: nothing changes.
@@ -48,5 +55,8 @@ void detailsDelete(DetailsView& view);
 // "OK" saves the shown user; "Cancel" does not. Both free the mailbox word
 // (verdict 0) for the command that opened the dialog.
 void detailsClose(DetailsView& view, bool save);
+// The question before "Delete". When an answer history exists it also says
+// that the user's history goes with the user.
+const char* detailsDeleteQuestion();
 // True while a user is shown (the stepping and Delete commands act only then).
 bool detailsUserShown();

@@ -4,8 +4,11 @@
 // atomics so that a test may change them while a worker thread runs.
 #include "platform/platform.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/random.h>
@@ -13,6 +16,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -20,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <string>
 
 // ---- Time and random numbers --------------------------------------------
@@ -36,6 +41,24 @@ uint32_t platformTickCount() {
 }
 
 void platformSetTickSource(uint32_t (*source)()) { tickSource.store(source); }
+
+static std::atomic<int64_t (*)()> wallClockSource{nullptr};
+
+int64_t platformWallClock() {
+  if (auto source = wallClockSource.load()) return source();
+  timespec ts{};
+  clock_gettime(CLOCK_REALTIME, &ts);
+  return static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+int32_t platformUtcOffset(int64_t wallClockMs) {
+  time_t seconds = static_cast<time_t>(wallClockMs / 1000);
+  tm local{};
+  if (localtime_r(&seconds, &local) == nullptr) return 0;
+  return static_cast<int32_t>(local.tm_gmtoff);
+}
+
+void platformSetWallClockSource(int64_t (*source)()) { wallClockSource.store(source); }
 
 bool platformRandomBytes(void* buf, size_t n) {
   if (randomFails.load()) return false;
@@ -86,18 +109,43 @@ void Event::waitForever() {
 
 // ---- Files --------------------------------------------------------------
 
+// ---- Fault injection ----------------------------------------------------
+
+static std::atomic<bool (*)(FaultStep)> faultHook{nullptr};
+
+void platformSetFaultHook(bool (*hook)(FaultStep step)) { faultHook.store(hook); }
+
+// True when a test wants this step to fail; errno then reads "no space".
+static bool faultAt(FaultStep step) {
+  auto hook = faultHook.load();
+  if (hook == nullptr || !hook(step)) return false;
+  errno = ENOSPC;
+  return true;
+}
+
+constexpr mode_t newFileMode = 0666;  // masked by the umask at creation
+
+// Opened with O_NONBLOCK so that a FIFO in a file's place cannot hang the
+// open; anything but a regular file is refused, and the descriptor of a
+// regular file is put back into blocking mode.
 int platformOpenFile(const char* path, int mode) {
-  int flags = O_CLOEXEC;
+  int flags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
   flags |= (mode & fileWrite) ? O_RDWR : O_RDONLY;
   if (mode & fileCreate) flags |= O_CREAT;
-  if (mode & fileTruncate) flags |= O_TRUNC;
+  if ((mode & fileTruncate) && faultAt(faultTruncate)) return -1;
   int fd;
   do {
-    fd = ::open(path, flags, 0644);
+    fd = ::open(path, flags, newFileMode);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) return -1;
   struct stat st {};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {  // folders and devices are not files
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {  // folders, FIFOs and devices are not files
+    ::close(fd);
+    return -1;
+  }
+  int status = fcntl(fd, F_GETFL);
+  if (status < 0 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0 ||
+      ((mode & fileTruncate) && ftruncate(fd, 0) != 0)) {
     ::close(fd);
     return -1;
   }
@@ -128,6 +176,7 @@ bool platformReadAt(int fd, uint64_t offset, void* buf, size_t n) {
 }
 
 bool platformWriteAt(int fd, uint64_t offset, const void* buf, size_t n) {
+  if (faultAt(faultWrite)) return false;
   const unsigned char* p = static_cast<const unsigned char*>(buf);
   while (n > 0) {
     ssize_t put = pwrite(fd, p, n, static_cast<off_t>(offset));
@@ -151,9 +200,11 @@ bool platformWriteZeros(int fd, uint64_t offset, uint64_t n) {
   return true;
 }
 
-bool platformTruncate(int fd, uint64_t size) { return ftruncate(fd, static_cast<off_t>(size)) == 0; }
+bool platformTruncate(int fd, uint64_t size) {
+  return !faultAt(faultTruncate) && ftruncate(fd, static_cast<off_t>(size)) == 0;
+}
 
-bool platformSync(int fd) { return fsync(fd) == 0; }
+bool platformSync(int fd) { return !faultAt(faultSync) && fsync(fd) == 0; }
 
 bool platformLockFile(int fd) {
   int r;
@@ -183,28 +234,46 @@ void platformUnmapFile(void* base, size_t size) {
   if (base != nullptr) munmap(base, size);
 }
 
-bool platformFlushMapping(void* base, size_t size) { return base != nullptr && msync(base, size, MS_SYNC) == 0; }
+bool platformFlushMapping(void* base, size_t size) {
+  return base != nullptr && !faultAt(faultSync) && msync(base, size, MS_SYNC) == 0;
+}
+
+bool platformFlushMappedRange(void* base, size_t offset, size_t n) {
+  if (base == nullptr || faultAt(faultSync)) return false;
+  const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  size_t first = offset / page * page;
+  size_t end = offset + n;
+  return msync(static_cast<char*>(base) + first, end - first, MS_SYNC) == 0;
+}
 
 bool platformFileExists(const char* path) {
   struct stat st {};
   return stat(path, &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool platformRenameFile(const char* from, const char* to) { return rename(from, to) == 0; }
+PathKind platformPathKind(const char* path) {
+  struct stat st {};
+  if (lstat(path, &st) != 0) return errno == ENOENT || errno == ENOTDIR ? pathMissing : pathOther;
+  if (S_ISLNK(st.st_mode) && stat(path, &st) != 0) return pathOther;  // a link to nothing is not missing
+  return S_ISREG(st.st_mode) ? pathRegularFile : pathOther;
+}
+
+bool platformRenameFile(const char* from, const char* to) { return !faultAt(faultRename) && rename(from, to) == 0; }
+
+bool platformLinkFile(const char* from, const char* to) { return !faultAt(faultLink) && link(from, to) == 0; }
 
 bool platformRemoveFile(const char* path) { return unlink(path) == 0; }
 
 bool platformMakeFolder(const char* path) {
-  if (mkdir(path, 0755) == 0) return true;
+  if (mkdir(path, 0777) == 0) return true;  // the umask narrows it
   struct stat st {};
   return errno == EEXIST && stat(path, &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// Flushes the folder entry of a rename to disk as well, so that the new name
-// survives a power cut and not just a process crash.
-static void syncFolderOf(const std::string& path) {
-  size_t slash = path.rfind('/');
-  std::string folder = slash == std::string::npos ? std::string(".") : std::string(path.data(), slash + 1);
+void platformSyncFolderOf(const char* path) {
+  std::string text = path;
+  size_t slash = text.rfind('/');
+  std::string folder = slash == std::string::npos ? std::string(".") : text.substr(0, slash + 1);
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd >= 0) {
     fsync(fd);
@@ -212,33 +281,186 @@ static void syncFolderOf(const std::string& path) {
   }
 }
 
-bool platformWriteFileAtomic(const char* path, const void* data, size_t n) {
-  std::string temporary = std::string(path) + ".tmp-XXXXXX";
-  int fd = mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = platformWriteAt(fd, 0, data, n) && fchmod(fd, 0644) == 0 && fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok) ok = rename(temporary.c_str(), path) == 0;
-  if (!ok) {
-    unlink(temporary.c_str());
-    return false;
+constexpr const char* temporaryMarker = ".tmp-";
+
+// Creates "<path>.tmp-<pid>-<n>" exclusively with mode 0666, so that the
+// umask applies as to any new file. -1 when no name could be taken.
+static int createTemporaryFile(const char* path, std::string& name) {
+  static std::atomic<uint32_t> serial{0};
+  if (faultAt(faultCreate)) return -1;
+  for (int attempt = 0; attempt < 100; attempt++) {
+    name = std::string(path) + temporaryMarker + std::to_string(getpid()) + "-" + std::to_string(serial.fetch_add(1));
+    int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, newFileMode);
+    if (fd >= 0) return fd;
+    if (errno != EEXIST && errno != EINTR) return -1;
   }
-  syncFolderOf(path);
+  return -1;
+}
+
+// The permission bits a file written over `path` gets: those of the file it
+// replaces, or, for a new name, those the umask left on the temporary
+// file; narrowed to `limit` (a copy is never more readable than its source).
+static bool applyMode(int fd, const char* path, mode_t limit) {
+  struct stat existing {}, created {};
+  if (fstat(fd, &created) != 0) return false;
+  mode_t mode = created.st_mode & 0777;
+  if (stat(path, &existing) == 0 && S_ISREG(existing.st_mode)) mode = existing.st_mode & 0777;
+  mode &= limit;
+  return (created.st_mode & 0777) == mode || fchmod(fd, mode) == 0;
+}
+
+// Writes, sets the mode and flushes the temporary file; on failure it is
+// closed and removed.
+static int fillTemporary(const char* path, const void* data, size_t n, mode_t limit, std::string& name) {
+  int fd = createTemporaryFile(path, name);
+  if (fd < 0) return -1;
+  if ((n == 0 || platformWriteAt(fd, 0, data, n)) && applyMode(fd, path, limit) && platformSync(fd)) return fd;
+  ::close(fd);
+  unlink(name.c_str());
+  return -1;
+}
+
+static bool copyName(const std::string& name, char* out) {
+  if (name.size() + 1 > temporaryCapacity) return false;
+  std::memcpy(out, name.c_str(), name.size() + 1);
   return true;
 }
 
-bool platformCopyFileAtomic(const char* from, const char* to) {
-  int fd = platformOpenFile(from, fileRead);
-  if (fd < 0) return false;
-  int64_t size = platformFileSize(fd);
-  bool ok = size >= 0;
-  std::string bytes;
-  if (ok) {
-    bytes.resize(static_cast<size_t>(size));
-    ok = size == 0 || platformReadAt(fd, 0, bytes.data(), bytes.size());
+int platformCreateTemporary(const char* path, const void* data, size_t n, char* temporary) {
+  std::string name;
+  int fd = fillTemporary(path, data, n, 0777, name);
+  if (fd < 0) return -1;
+  if (!copyName(name, temporary)) {
+    ::close(fd);
+    unlink(name.c_str());
+    return -1;
   }
-  platformCloseFile(fd);
-  return ok && platformWriteFileAtomic(to, bytes.data(), bytes.size());
+  return fd;
+}
+
+static bool writeAtomic(const char* path, const void* data, size_t n, mode_t limit) {
+  std::string name;
+  int fd = fillTemporary(path, data, n, limit, name);
+  if (fd < 0) return false;
+  bool ok = ::close(fd) == 0 && platformRenameFile(name.c_str(), path);
+  if (!ok) {
+    unlink(name.c_str());
+    return false;
+  }
+  platformSyncFolderOf(path);
+  return true;
+}
+
+bool platformWriteFileAtomic(const char* path, const void* data, size_t n) { return writeAtomic(path, data, n, 0777); }
+
+// Opens a regular file to copy from; its size and permission bits come
+// with it. -1 when it cannot be read.
+static int openSource(const char* from, uint64_t& size, mode_t& mode) {
+  int fd = platformOpenFile(from, fileRead);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (fstat(fd, &st) != 0) {
+    platformCloseFile(fd);
+    return -1;
+  }
+  size = static_cast<uint64_t>(st.st_size);
+  mode = st.st_mode & 0777;
+  return fd;
+}
+
+// Copies bytes [from, size) of in to the same offsets of out through a user
+// buffer: the last resort when the kernel cannot copy between the two.
+static bool copyThroughBuffer(int in, int out, uint64_t from, uint64_t size) {
+  constexpr size_t chunk = 1 << 20;
+  std::unique_ptr<char[]> buffer(new char[chunk]);
+  for (uint64_t at = from; at < size;) {
+    size_t n = static_cast<size_t>(std::min<uint64_t>(chunk, size - at));
+    if (!platformReadAt(in, at, buffer.get(), n) || !platformWriteAt(out, at, buffer.get(), n)) return false;
+    at += n;
+  }
+  return true;
+}
+
+// Copies the first size bytes of in into the empty file out, cheapest first:
+// a reflink, where the file system can share the extents (btrfs, XFS); else
+// copy_file_range, which moves the bytes inside the kernel (and lets a
+// network file system copy on the server); else read and write. A source
+// that turns out shorter than size fails the copy, as a short read does.
+static bool copyContents(int in, int out, uint64_t size) {
+  if (faultAt(faultWrite)) return false;
+  if (size == 0) return true;
+  if (ioctl(out, FICLONE, in) == 0) {  // the whole file: cut what grew since size was taken
+    int64_t cloned = platformFileSize(out);
+    return cloned >= static_cast<int64_t>(size) && platformTruncate(out, size);
+  }
+  uint64_t done = 0;
+  while (done < size) {
+    loff_t inAt = static_cast<loff_t>(done), outAt = static_cast<loff_t>(done);
+    ssize_t n = copy_file_range(in, &inAt, out, &outAt, static_cast<size_t>(size - done), 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n == 0) return false;  // the source ended early
+    if (n < 0) break;          // not between these two files: copy by hand
+    done += static_cast<uint64_t>(n);
+  }
+  return copyThroughBuffer(in, out, done, size);
+}
+
+// Copies from into a new temporary file beside `to`, with to's mode
+// narrowed to from's, flushed to disk. -1 on failure, leaving nothing behind.
+static int copyToNewTemporary(const char* from, const char* to, std::string& name) {
+  uint64_t size = 0;
+  mode_t mode = 0;
+  int in = openSource(from, size, mode);
+  if (in < 0) return -1;
+  int out = createTemporaryFile(to, name);
+  bool ok = out >= 0 && copyContents(in, out, size) && applyMode(out, to, mode) && platformSync(out);
+  platformCloseFile(in);
+  if (ok) return out;
+  if (out >= 0) {
+    ::close(out);
+    unlink(name.c_str());
+  }
+  return -1;
+}
+
+bool platformCopyFileAtomic(const char* from, const char* to) {
+  std::string name;
+  int fd = copyToNewTemporary(from, to, name);
+  if (fd < 0) return false;
+  bool ok = ::close(fd) == 0 && platformRenameFile(name.c_str(), to);
+  if (!ok) {
+    unlink(name.c_str());
+    return false;
+  }
+  platformSyncFolderOf(to);
+  return true;
+}
+
+bool platformCopyToTemporary(const char* from, const char* to, char* temporary) {
+  std::string name;
+  int fd = copyToNewTemporary(from, to, name);
+  if (fd < 0) return false;
+  bool ok = ::close(fd) == 0 && copyName(name, temporary);
+  if (!ok) unlink(name.c_str());
+  return ok;
+}
+
+uint32_t platformRemoveStrayTemporaries(const char* path) {
+  std::string text = path;
+  size_t slash = text.rfind('/');
+  std::string folder = slash == std::string::npos ? std::string(".") : text.substr(0, slash + 1);
+  std::string prefix = (slash == std::string::npos ? text : text.substr(slash + 1)) + temporaryMarker;
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return 0;
+  uint32_t removed = 0;
+  while (dirent* entry = readdir(dir)) {
+    if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) != 0) continue;
+    std::string name = folder + (folder.back() == '/' ? "" : "/") + entry->d_name;
+    struct stat st {};
+    if (lstat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode) && unlink(name.c_str()) == 0) removed++;
+  }
+  closedir(dir);
+  return removed;
 }
 
 // ---- Process and folders ------------------------------------------------

@@ -21,6 +21,12 @@
 uint32_t platformTickCount();
 // Tests replace the tick source; nullptr restores the real clock.
 void platformSetTickSource(uint32_t (*source)());
+// Wall-clock time: milliseconds since 1970-01-01 00:00 UTC (CLOCK_REALTIME),
+// and the local time zone's offset from UTC at that instant, in seconds.
+int64_t platformWallClock();
+int32_t platformUtcOffset(int64_t wallClockMs);
+// Tests replace the wall clock; nullptr restores the real one.
+void platformSetWallClockSource(int64_t (*source)());
 
 // Fills buf from the kernel's random source (getrandom). False when the
 // source is unavailable, or when a test has forced failure.
@@ -54,6 +60,9 @@ enum FileMode : int {
   fileTruncate = 8,   // cut to 0 bytes on open
 };
 
+// Opens a file without blocking (a FIFO or device in its place can never
+// hang the caller) and refuses anything but a regular file. A created file
+// gets mode 0666 masked by the umask.
 int platformOpenFile(const char* path, int mode);
 void platformCloseFile(int fd);
 int64_t platformFileSize(int fd);  // -1 on failure
@@ -73,15 +82,58 @@ void* platformMapFile(int fd, size_t size, bool writable);
 void platformUnmapFile(void* base, size_t size);
 bool platformFlushMapping(void* base, size_t size);
 
-bool platformFileExists(const char* path);
+bool platformFileExists(const char* path);  // a regular file is there
+// What stands at a path (without following a final symbolic link's target
+// kind being anything but what stat reports).
+enum PathKind : int { pathMissing = 0, pathRegularFile = 1, pathOther = 2 };
+PathKind platformPathKind(const char* path);
+// Hard-links `to` to the file at `from` (both names then show the same
+// file); false where the file system has no links or `to` exists.
+bool platformLinkFile(const char* from, const char* to);
 bool platformRenameFile(const char* from, const char* to);
 bool platformRemoveFile(const char* path);
 bool platformMakeFolder(const char* path);  // true also when it exists
 // Writes data to a temporary file beside path, flushes it to disk and renames
 // it over path: a crash leaves either the old or the new file, never a torn one.
+// The new file keeps the mode of the file it replaces; a new name gets 0666
+// masked by the umask.
 bool platformWriteFileAtomic(const char* path, const void* data, size_t n);
-// Copies from into to by way of platformWriteFileAtomic.
+// Copies from into to by way of a temporary file; `to` is never more
+// readable than `from` (its mode is the replaced file's, or the umask's,
+// narrowed to from's).
+// The bytes move inside the kernel (a reflink or copy_file_range) where it
+// can.
 bool platformCopyFileAtomic(const char* from, const char* to);
+// The first half of an atomic copy: writes from's bytes into a new temporary
+// file beside `to` (named "<to>.tmp-..."), mode as above, flushed to disk.
+// temporary (temporaryCapacity bytes) receives its path. The caller renames
+// it into place or removes it.
+constexpr size_t temporaryCapacity = 700;
+bool platformCopyToTemporary(const char* from, const char* to, char* temporary);
+// Writes data into a new temporary file beside path (mode as above) and
+// returns it open for reading and writing, flushed to disk; the caller
+// locks it, renames it over path with platformRenameFile (then flushes the
+// folder with platformSyncFolderOf) or removes it. -1 on failure (nothing
+// left behind).
+int platformCreateTemporary(const char* path, const void* data, size_t n, char* temporary);
+// Flushes the folder entry of a rename of path to disk.
+void platformSyncFolderOf(const char* path);
+// Removes the temporary files an interrupted atomic write left beside path
+// ("<path>.tmp-*"). Returns how many were removed.
+uint32_t platformRemoveStrayTemporaries(const char* path);
+// Flushes the pages of a mapping that hold bytes [offset, offset + n) to
+// disk (msync of the touched pages only).
+bool platformFlushMappedRange(void* base, size_t offset, size_t n);
+
+// ---- Fault injection (tests) ---------------------------------------------
+
+// Every write, cut, sync, rename, link and temporary-file creation above
+// first asks the fault hook (when one is set) with its step; a hook that
+// answers true makes that step fail as a full disk would (ENOSPC), before it
+// changes anything. A kill test's hook ends the process at a chosen step
+// instead. nullptr removes the hook.
+enum FaultStep : int { faultWrite, faultTruncate, faultSync, faultRename, faultLink, faultCreate };
+void platformSetFaultHook(bool (*hook)(FaultStep step));
 
 // ---- Process and folders ------------------------------------------------
 

@@ -16,5 +16,7 @@ enum CommandId : uint32_t {
   cmdLevelFirst = 2210,  // + level 0..6
   cmdModeFirst = 2220,   // + mode 0..5
   cmdEditUser = 2300,
+  cmdProgress = 2301,        // menu "Progress of " + user name; the P key
+  cmdHistoryDamaged = 2302,  // the worker: the answer history was set aside (tell the tutor)
   cmdUserFirst = 3000,   // + user row; no upper bound
 };

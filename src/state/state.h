@@ -94,7 +94,7 @@ enum DetailsTarget : int32_t {
 // fills before the worker starts; a null hook does nothing. ("The shell"
 // elsewhere means the Qt windows themselves, never this record.)
 struct CoreHooks {
-  void (*requestRepaint)();           // any thread: queued repaint of the drill screen
+  void (*requestRepaint)();           // any thread: queued repaint of what changed on the drill screen
   void (*postCommand)(uint32_t id);   // any thread: queued handleCommand(id) on the GUI thread
   void (*openContextMenu)();          // GUI thread (M key, right click): the menu at the mouse cursor
   void (*runResultsDialog)();         // worker thread: Results dialog on the GUI thread, returns once closed

@@ -23,14 +23,24 @@ inline uint32_t statisticsColumn(uint32_t mode, uint32_t level) { return userCol
 
 // Reads the settings (or applies the defaults and runs the first-run
 // welcome), then opens the user database, recovering or creating it, and
-// makes sure five users exist. False: the caller ends the process at once,
-// silently (database neither openable nor creatable, locked by another
-// process, or fewer than five users).
+// makes sure five users exist. False: the caller ends the process, telling
+// the tutor storageFailure() (database locked by another process, not a
+// regular file, unreadable, not restorable, not creatable, or fewer than
+// five users); every file is as it was.
 bool loadStorage();
+// After loadStorage: one line naming the file and why start-up cannot go on
+// ("" after a success), and what was restored or set aside ("" when
+// nothing was). The tutor is told each once.
+const char* storageFailure();
+const char* storageNotice();
 // Writes the settings file (the previous one kept as " Bak"), closes the user
 // database (flushed), marks its modification time and copies it to " Bak".
 // Every file is replaced atomically: a crash leaves the old or the new file.
 void saveStorage();
+// saveStorage, then the user database opened again, with userTableLock held
+// across both so no answer falls between them (the session manager's save,
+// after which the session may go on). False when it did not reopen.
+bool saveStorageAndReopen();
 // outPath (600 bytes) receives dataFolder + fileName when that file can be
 // opened for reading, else programFolder + fileName; empty when the path
 // would not fit.
@@ -41,12 +51,21 @@ void locateSettingsFile(const char* fileName, char* outPath);
 uint32_t readSettingsHeader(int fd);
 // Creates an empty user database at userTable.path and opens it read-write.
 bool createUserDatabase();
-// Finds the user by name (any cell containing it) or adds a row with that
-// name, then sets all of the row's statistics to 0.
+// Adds a user of that name unless one whose name (column 1) is exactly it
+// exists. The row taken gets the name, empty notes and zero statistics; an
+// existing user is left as it is.
 void addUser(const char* name);
 // Frees the row, then sorts (which packs the users behind it forward).
-void deleteUser(uint32_t row);
-void sortUsers();
+// False, with the user still there, when the sorted table could not be
+// written.
+bool deleteUser(uint32_t row);
+// Sorts the users by name; the table is replaced atomically. False when it
+// could not be written (the order is then unchanged).
+bool sortUsers();
+// True when row holds a user (any value, 0xFFFFFFFF included).
+bool isUserRow(uint32_t row);
+// How many users are named exactly `name` (column 1, byte for byte).
+uint32_t countUsersNamed(const char* name);
 int32_t firstUser();           // row of the first user, or -1
 int32_t nextUser(int32_t row);  // the next user's row, or row itself after the last
 

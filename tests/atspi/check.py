@@ -222,7 +222,7 @@ try:
     def dialog_window(title):
         return wait(f"the dialog {title}", lambda: window_named(lambda n: n == title))
 
-    open_from_menu("Options...", 7)
+    open_from_menu("Options...", 8)
     options = dialog_window("Tallyfox Options") if english else wait(
         "the Options dialog", lambda: window_named(lambda n: "Tallyfox" in n and n != "Tallyfox 1.0"))
     check_controls(options, ["Division Symbol", "Advance", "Auto-End", "Transparency", "Confirm Quit", "Help!",

@@ -10,7 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
 #include <cstring>
 #include <mutex>
 #include <random>
@@ -20,6 +24,7 @@
 #include "fixture.h"
 #include "store/storage.h"
 #include "common/temp_folder.h"
+#include "common/user_names.h"
 
 namespace {
 
@@ -171,4 +176,172 @@ TEST_F(CrashTest, KilledWriterLosesNoReportedWrite) {
     TableClose(backup);
     counter = inFlight + 1;
   }
+}
+
+// ---- Kills during sorts ----------------------------------------------------------------
+
+namespace {
+
+constexpr uint32_t sortUsersCount = 40;
+
+std::string counterName(uint32_t n) {
+  char name[16];
+  std::snprintf(name, sizeof name, "U%05u", n % 100000);
+  return name;
+}
+
+// Renames the user in `row` and sorts, as the User Details dialog does.
+void renameAndSort(uint32_t row, const std::string& name) {
+  std::lock_guard g(state.userTableLock);
+  textCopy(name.c_str(), state.userTable.cellText);
+  TablePutCell(state.userTable, row, userColumnName);
+  sortUsers();
+}
+
+std::atomic<int> sortSteps{0};
+int sortKillAt = 0;
+bool killAtStep(FaultStep) {
+  if (sortSteps.fetch_add(1) + 1 == sortKillAt) raise(SIGKILL);
+  return false;
+}
+
+}  // namespace
+
+class SortCrashTest : public CrashTest {
+ protected:
+  // A database of 40 users U00000..U00039, saved.
+  void makeUsers() {
+    useFolder();
+    ASSERT_TRUE(loadStorage());
+    {
+      std::lock_guard g(state.userTableLock);
+      TableState& t = state.userTable;
+      for (uint32_t r = 0; r < 5; r++) {
+        textCopy(counterName(r).c_str(), t.cellText);
+        TablePutCell(t, r, userColumnName);
+      }
+      for (uint32_t n = 5; n < sortUsersCount; n++) {
+        int32_t row = TableAddRow(t);
+        ASSERT_GE(row, 0);
+        textCopy(counterName(n).c_str(), t.cellText);
+        TablePutCell(t, static_cast<uint32_t>(row), userColumnName);
+      }
+    }
+    sortUsers();
+    saveStorage();
+  }
+
+  // After a kill: the next start opens the database, every user is there
+  // exactly once (each name one of `allowed`, or any whole counter name when
+  // it is empty), and no temporary file is left.
+  void expectEveryUserOnce(const std::vector<std::string>& allowed) {
+    resetProgramState();
+    useFolder();
+    ASSERT_TRUE(loadStorage()) << storageFailure();
+    std::vector<std::string> names = userNames();
+    EXPECT_EQ(names.size(), sortUsersCount);
+    std::vector<std::string> sorted = names;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "a user is there twice";
+    for (const std::string& name : names) {
+      bool known = allowed.empty() ? name.size() == 6 && name[0] == 'U'  // a whole "U%05u" name
+                                   : std::find(allowed.begin(), allowed.end(), name) != allowed.end();
+      EXPECT_TRUE(known) << name;
+    }
+    std::lock_guard g(state.userTableLock);
+    TableClose(state.userTable);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+      EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+  }
+};
+
+// A kill at each step of one sort (the platform's fault steps in order):
+// the users are in the old order or the new one, none lost, none doubled.
+TEST_F(SortCrashTest, KillAtEachStepOfASortLosesAndDoublesNoUser) {
+  makeUsers();
+  std::vector<std::string> allowed;
+  for (uint32_t n = 0; n < sortUsersCount; n++) allowed.push_back(counterName(n));
+  allowed.push_back("A-moved");
+  int completedAt = 0;
+  for (int step = 1; step < 20 && completedAt == 0; step++) {
+    SCOPED_TRACE(step);
+    resetProgramState();
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      useFolder();
+      if (!loadStorage()) _exit(3);
+      sortSteps.store(0);
+      sortKillAt = step;
+      platformSetFaultHook(killAtStep);
+      renameAndSort(sortUsersCount - 1, "A-moved");  // the last user moves to the top
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status)) {
+      EXPECT_EQ(WEXITSTATUS(status), 0);
+      completedAt = step;
+    } else {
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    }
+    expectEveryUserOnce(allowed);
+    // Back to the starting order for the next round.
+    resetProgramState();
+    useFolder();
+    ASSERT_TRUE(loadStorage());
+    std::vector<std::string> names = userNames();
+    if (names.front() == "A-moved") renameAndSort(0, counterName(sortUsersCount - 1));
+    saveStorage();
+  }
+  EXPECT_GT(completedAt, 1);
+  std::printf("sort: killed at each of steps 1..%d, completed at step %d\n", completedAt - 1, completedAt);
+}
+
+// Kills at random moments while a child renames users and sorts, over and
+// over: each start after a kill finds all 40 users once each.
+TEST_F(SortCrashTest, KillsAtRandomMomentsDuringSortsLoseAndDoubleNoUser) {
+  makeUsers();
+  const std::vector<std::string> anyCounterName;
+  std::mt19937 random(4242);
+  uint32_t counter = sortUsersCount;
+  int rounds = 0, killedMidSort = 0;
+  for (; rounds < 60; rounds++) {
+    SCOPED_TRACE(rounds);
+    size_t killAfter = 1 + random() % 6;
+    useconds_t delay = random() % 4000;
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    resetProgramState();
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(pipeEnds[0]);
+      useFolder();
+      if (!loadStorage()) _exit(3);
+      std::mt19937 rows(counter);
+      for (uint32_t n = counter;; n++) {
+        renameAndSort(rows() % sortUsersCount, counterName(n));
+        report(pipeEnds[1], reportSave, n);
+      }
+    }
+    close(pipeEnds[1]);
+    std::vector<Report> reports;
+    readReports(pipeEnds[0], reports, killAfter);
+    ASSERT_EQ(reports.size(), killAfter) << "the child stopped by itself";
+    usleep(delay);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    readReports(pipeEnds[0], reports, SIZE_MAX);
+    close(pipeEnds[0]);
+    counter = reports.back().value + 2;
+    std::vector<std::string> leftovers;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+      if (entry.path().filename().string().find(".tmp-") != std::string::npos) leftovers.push_back(entry.path());
+    if (!leftovers.empty()) killedMidSort++;
+    expectEveryUserOnce(anyCounterName);
+  }
+  std::printf("sort: %d random kills, %d of them left a sort's temporary file behind; no user lost or doubled\n",
+              rounds, killedMidSort);
 }

@@ -5,15 +5,18 @@
 
 #include "platform/platform.h"
 #include "state/state.h"
+#include "store/history.h"
 
 class CoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    historyResetForTests();
     resetProgramState();
     platformSetTickSource(nullptr);
     platformForceRandomFailure(false);
   }
   void TearDown() override {
+    historyResetForTests();
     platformSetTickSource(nullptr);
     platformForceRandomFailure(false);
   }

@@ -382,15 +382,50 @@ TEST_F(Sessions, ExitDuringTheResultsDialogEndsTheWorker) {
 // ---- The current user -------------------------------------------------------
 
 TEST_F(Sessions, AUserRowThatNamesNoUserFallsBackToTheFirstUser) {
-  settingSet(state.settings.userRow, 9);  // five users: row 9 is not in use
-  loadCurrentUser();
-  EXPECT_EQ(settingGet(state.settings.userRow), 0u);
-  EXPECT_EQ(text(state.userName), "Ann");
+  // Five users in rows 0..4 of 20 slots. Each stored userRow that names no
+  // user drills the first user, and the answer is recorded there.
+  for (uint32_t stored : {5u, 9u, 19u, 20u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFEu, 0xFFFFFFFFu}) {
+    SCOPED_TRACE(stored);
+    uint32_t before = cellOf(0, 0, 0);
+    settingSet(state.settings.userRow, stored);
+    resetDrill();
+    EXPECT_EQ(settingGet(state.settings.userRow), 0u);
+    EXPECT_EQ(text(state.userName), "Ann");
+    showProblem("1 + 1", 2);
+    typeNumber(2);
+    passAfter(0);
+    passAfter(600);
+    EXPECT_EQ(cellOf(0, 0, 0) & 0xFFFF, (before & 0xFFFF) + 1);
+  }
   showProblem("1 + 1", 2);
   settingSet(state.settings.userRow, 7);  // replaced behind the drill's back
   typeNumber(2);
   passAfter(0);
   EXPECT_EQ(cellOf(7, 0, 0), 0u) << "nothing is written into a free row";
+}
+
+// Recording flushes the page that holds the cell before the worker moves on.
+TEST_F(Sessions, ARecordedAnswerIsFlushedToDisk) {
+  static std::atomic<int> syncs{0};
+  platformSetFaultHook([](FaultStep step) {
+    if (step == faultSync) syncs.fetch_add(1);
+    return false;
+  });
+  showProblem("1 + 1", 2);
+  typeNumber(2);
+  passAfter(0);
+  platformSetFaultHook(nullptr);
+  EXPECT_EQ(syncs.load(), 1);
+}
+
+// A digit that arrives after the drill was reset (the Results dialog
+// closing, say) never lands after "Click screen to start".
+TEST_F(Sessions, ADigitAfterTheProblemWasWithdrawnIsIgnored) {
+  showProblem("1 + 1", 2);
+  resetDrill();
+  enterDigit(7);
+  EXPECT_EQ(text(state.answerText), "Click screen to start");
+  EXPECT_EQ(state.verdict.load(), verdictNone);
 }
 
 TEST_F(Sessions, AStatisticsCellHalvesInsteadOfCarrying) {
@@ -476,6 +511,21 @@ TEST_F(Sessions, TheUserIsFoundAgainAfterTheDialog) {
        },
        "Dan"},
       {"a user deleted above it", {"Ann", "Bob", "Cid", "Dan", "Eve"}, 3, [] { deleteUser(0); }, "Dan"},
+      // The child drilled as Bob is now called Dan, and the other way round:
+      // the drill stays with the child, not the name.
+      {"two names swapped", {"Ann", "Bob", "Cid", "Dan", "Eve"}, 1,
+       [] {
+         rename(1, "Dan");
+         rename(3, "Bob");
+       },
+       "Dan"},
+      {"swapped, then a user above deleted", {"Ann", "Bob", "Cid", "Dan", "Eve"}, 3,
+       [] {
+         rename(3, "Bob");
+         rename(1, "Dan");
+         deleteUser(0);
+       },
+       "Bob"},
       {"another user holds its name inside", {"Ann", "Bob", "Ned", "Tom", "Zoe"}, 2, [] { rename(1, "Aned"); },
        "Ned"},
       {"moved more than ten rows",

@@ -3,7 +3,15 @@
 // or locked databases. Every file lives in a temporary folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cstdio>
+#include <functional>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
@@ -331,27 +339,74 @@ TEST_F(StorageTest, SaveReadsSettingsWhileTheWorkerWritesThem) {
 
 // ---- Users ----------------------------------------------------------------------
 
-TEST_F(StorageTest, MissingDefaultUsersAreAddedAndTheOthersReset) {
+TEST_F(StorageTest, DefaultUsersAreFoundByTheirExactNameOnly) {
+  // Every user made here has all statistics 7; notes are set per case.
   struct Case {
     const char* what;
     std::vector<std::string> before;
+    std::vector<std::pair<std::string, std::string>> notes;  // user, notes
     std::vector<std::string> after;
   } cases[] = {
-      {"four of five", {"Rosa", "Bram", "Ned", "Nina"}, {"Bram", "Ned", "Nina", "Rosa", "Tobias"}},
-      {"Nedra counts as Ned", {"Nedra", "Bram", "Nina", "Rosa"}, {"Bram", "Nedra", "Nina", "Rosa", "Tobias"}},
-      {"others stay", {"Zed", "Amy"}, {"Amy", "Bram", "Ned", "Nina", "Rosa", "Tobias", "Zed"}},
+      {"four of five", {"Rosa", "Bram", "Ned", "Nina"}, {}, {"Bram", "Ned", "Nina", "Rosa", "Tobias"}},
+      {"Nedra is not Ned", {"Nedra", "Bram", "Nina", "Rosa"}, {}, {"Bram", "Ned", "Nedra", "Nina", "Rosa", "Tobias"}},
+      {"notes naming a default user", {"Zed", "Amy"}, {{"Zed", "Plays well with Nina"}},
+       {"Amy", "Bram", "Ned", "Nina", "Rosa", "Tobias", "Zed"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     restart();
     std::filesystem::remove(dataFile("TALY.lbf"));
     makeDatabase(dataFile("TALY.lbf"), c.before);
+    if (!c.notes.empty()) {
+      TableState& t = state.userTable;
+      textCopy(dataFile("TALY.lbf").c_str(), t.path);
+      t.writable = 1;
+      ASSERT_NE(TableOpen(t), nullptr);
+      for (const auto& [user, text] : c.notes) {
+        for (uint32_t r = 0; r < c.before.size(); r++)
+          if (c.before[r] == user) {
+            textCopy(text.c_str(), t.cellText);
+            TablePutCell(t, r, userColumnNotes);
+          }
+      }
+      TableClose(t);
+    }
     ASSERT_TRUE(loadStorage());
     EXPECT_EQ(userNames(), c.after);
     for (uint32_t r = 0; r < c.after.size(); r++) {
-      bool isDefaultOrMatch = c.after[r] != "Zed" && c.after[r] != "Amy";
-      EXPECT_EQ(allStatisticsZero(r), isDefaultOrMatch) << c.after[r];
+      bool existed = std::find(c.before.begin(), c.before.end(), c.after[r]) != c.before.end();
+      // Users that were there keep their statistics; added ones start at 0.
+      EXPECT_EQ(allStatisticsZero(r), !existed) << c.after[r];
+      if (existed) EXPECT_EQ(cell(r, userColumnCount), 7u) << c.after[r];
     }
+  }
+}
+
+// A row freed by a deletion still holds the deleted user's cells; the
+// default user that takes it gets nothing of them.
+TEST_F(StorageTest, DeletingEveryUserThenStartingTwiceGivesFiveCleanUsers) {
+  ASSERT_TRUE(loadStorage());
+  for (uint32_t r = 0; r < 5; r++) {
+    std::lock_guard g(state.userTableLock);
+    textCopy("Tobias likes sums", state.userTable.cellText);
+    TablePutCell(state.userTable, r, userColumnNotes);
+    setCell(r, statisticsColumn(0, 0), 0x00050009);
+  }
+  for (int n = 0; n < 5; n++) ASSERT_TRUE(deleteUser(0));
+  EXPECT_EQ(state.userTable.usedRows, 0u);
+  saveStorage();
+  for (int start = 0; start < 2; start++) {
+    SCOPED_TRACE(start);
+    restart();
+    ASSERT_TRUE(loadStorage()) << storageFailure();
+    EXPECT_EQ(userNames(), (std::vector<std::string>{"Bram", "Ned", "Nina", "Rosa", "Tobias"}));
+    for (uint32_t r = 0; r < 5; r++) {
+      EXPECT_TRUE(allStatisticsZero(r));
+      std::lock_guard g(state.userTableLock);
+      TableGetCell(state.userTable, r, userColumnNotes);
+      EXPECT_STREQ(state.userTable.cellText, "");
+    }
+    saveStorage();
   }
 }
 
@@ -365,9 +420,9 @@ TEST_F(StorageTest, FiveUsersAreLeftAlone) {
 TEST_F(StorageTest, AddingAndDeletingUsersKeepsThemPackedAndSorted) {
   ASSERT_TRUE(loadStorage());
   setCell(1, statisticsColumn(2, 3), 99);
-  addUser("Ned");  // an existing user: statistics reset, no new row
+  addUser("Ned");  // an existing user: no new row, statistics kept
   EXPECT_EQ(state.userTable.usedRows, 5u);
-  EXPECT_EQ(cell(1, statisticsColumn(2, 3)), 0u);
+  EXPECT_EQ(cell(1, statisticsColumn(2, 3)), 99u);
 
   const std::string e = "\xC3\xA9";
   std::string longName;
@@ -477,4 +532,301 @@ TEST_F(StorageTest, DatabaseThatCannotBeOpenedIsLeftAlone) {
   EXPECT_TRUE(std::filesystem::is_directory(dataFile("TALY.lbf")));
   EXPECT_FALSE(fileExists(dataFile("TALY.lbf Damaged")));
   EXPECT_EQ(readBytes(dataFile("TALY.lbf/keep")), (std::vector<uint8_t>{'k'}));
+}
+
+// ---- Recovery: damaged layouts, missing files, interrupted restores -----------------
+
+namespace {
+
+const std::vector<std::string> backupUsers = {"Ann", "Bob", "Cy", "Di", "Ed"};
+
+// Counts the platform's fault steps; the step numbered `target` (from 1)
+// fails as on a full disk, or kills the process when `kill` is set.
+std::atomic<int> faultSteps{0};
+int faultTarget = 0;
+bool faultKills = false;
+bool countingFault(FaultStep) {
+  int step = faultSteps.fetch_add(1) + 1;
+  if (step != faultTarget) return false;
+  if (faultKills) raise(SIGKILL);
+  return true;
+}
+
+void armFault(int target, bool kill) {
+  faultSteps.store(0);
+  faultTarget = target;
+  faultKills = kill;
+  platformSetFaultHook(countingFault);
+}
+
+std::vector<std::string> filesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace
+
+class RecoveryTest : public StorageTest {
+ protected:
+  void TearDown() override {
+    platformSetFaultHook(nullptr);
+    StorageTest::TearDown();
+  }
+
+  // A good backup of five users (statistics 7) and its bytes.
+  std::vector<uint8_t> makeBackup() {
+    makeDatabase(dataFile("TALY.lbf Bak"), backupUsers);
+    return readBytes(dataFile("TALY.lbf Bak"));
+  }
+
+  // The bytes of a good five-user database, changed by `spoil`.
+  std::vector<uint8_t> spoiledDatabase(const std::function<void(std::vector<uint8_t>&)>& spoil) {
+    makeDatabase(dataFile("spoil"), {"Zak", "Yul", "Xia", "Wes", "Val"});
+    std::vector<uint8_t> bytes = readBytes(dataFile("spoil"));
+    std::filesystem::remove(dataFile("spoil"));
+    spoil(bytes);
+    return bytes;
+  }
+};
+
+// Layouts the open checks of the table format alone let through: each is
+// refused as a user database, kept as "TALY.lbf Damaged", and the backup
+// restored; the tutor is told.
+TEST_F(RecoveryTest, DatabasesOfAnotherLayoutAreRefusedAndTheBackupRestored) {
+  constexpr size_t descriptor3 = 1444 + 8 * 2, descriptor2 = 1444 + 8 * 1;
+  struct Case {
+    const char* what;
+    std::function<void(std::vector<uint8_t>&)> spoil;
+  } cases[] = {
+      {"a column's type changed (wider rows)", [](auto& b) { putWord(b, descriptor3, 3); }},
+      {"a cell offset moved", [](auto& b) { putWord(b, descriptor2 + 4, wordIn(b, descriptor2 + 4) + 4); }},
+      {"capacity below the rows in use", [](auto& b) { putWord(b, 1360, 3); }},
+      {"unknown row status", [](auto& b) { putWord(b, 1924 + 600 * 6, 7); }},
+      {"a row status of 11", [](auto& b) { putWord(b, 1924 + 600 * 2, 11); }},
+      {"not whole rows", [](auto& b) { b.resize(b.size() + 100, 0); }},
+      {"59 columns", [](auto& b) { putWord(b, 1356, 59); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    restart();
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    std::vector<uint8_t> backup = makeBackup();
+    std::vector<uint8_t> spoiled = spoiledDatabase(c.spoil);
+    writeBytes(dataFile("TALY.lbf"), spoiled);
+
+    ASSERT_TRUE(loadStorage()) << storageFailure();
+    EXPECT_EQ(userNames(), backupUsers);
+    EXPECT_EQ(cell(0, userColumnCount), 7u);
+    EXPECT_EQ(readBytes(dataFile("TALY.lbf Damaged")), spoiled);
+    EXPECT_NE(std::string(storageNotice()).find("TALY.lbf Damaged"), std::string::npos) << storageNotice();
+    saveStorage();
+    EXPECT_EQ(readBytes(dataFile("TALY.lbf Bak")), readBytes(dataFile("TALY.lbf")));
+  }
+}
+
+TEST_F(RecoveryTest, MissingDatabaseIsRestoredFromAGoodBackupOnly) {
+  struct Case {
+    const char* what;
+    bool backupGood;
+    std::vector<uint8_t> badBackup;  // when not good: these bytes (empty: no backup)
+    std::vector<std::string> users;
+  } cases[] = {
+      {"good backup", true, {}, backupUsers},
+      {"no backup", false, {}, {"Bram", "Ned", "Nina", "Rosa", "Tobias"}},
+      {"refused backup", false, std::vector<uint8_t>(4000, 'q'), {"Bram", "Ned", "Nina", "Rosa", "Tobias"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    restart();
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    std::vector<uint8_t> backup = c.backupGood ? makeBackup() : c.badBackup;
+    if (!c.backupGood && !backup.empty()) writeBytes(dataFile("TALY.lbf Bak"), backup);
+
+    ASSERT_TRUE(loadStorage()) << storageFailure();
+    EXPECT_EQ(userNames(), c.users);
+    if (c.backupGood) {
+      EXPECT_EQ(cell(0, userColumnCount), 7u);
+      EXPECT_NE(std::string(storageNotice()).find("missing"), std::string::npos) << storageNotice();
+    }
+    // An exit after this start never replaces a backup that was there with
+    // a stand-in database.
+    saveStorage();
+    if (backup.empty())
+      EXPECT_EQ(readBytes(dataFile("TALY.lbf Bak")), readBytes(dataFile("TALY.lbf")));
+    else if (!c.backupGood)
+      EXPECT_EQ(readBytes(dataFile("TALY.lbf Bak")), backup);
+  }
+}
+
+// A kill at every step of a restore (the platform's fault steps, in order)
+// leaves the files so that nothing is lost: the refused file is at its name
+// or kept as Damaged, the backup is untouched, and the next start restores
+// the users.
+TEST_F(RecoveryTest, RestoreKilledAtEachStepLosesNothing) {
+  for (bool mainMissing : {false, true}) {
+    int completedAt = 0;
+    for (int step = 1; step < 40 && completedAt == 0; step++) {
+      SCOPED_TRACE(std::string(mainMissing ? "missing" : "refused") + " main, kill at step " + std::to_string(step));
+      restart();
+      std::filesystem::remove_all(data);
+      std::filesystem::create_directories(data);
+      std::vector<uint8_t> backup = makeBackup();
+      std::vector<uint8_t> refused(3000, 'r');
+      if (!mainMissing) writeBytes(dataFile("TALY.lbf"), refused);
+
+      pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        armFault(step, true);
+        _exit(loadStorage() ? 0 : 3);
+      }
+      int status = 0;
+      waitpid(child, &status, 0);
+      if (WIFEXITED(status)) {
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        completedAt = step;
+      } else {
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+      }
+      EXPECT_EQ(readBytes(dataFile("TALY.lbf Bak")), backup);
+      if (!mainMissing) {
+        std::vector<uint8_t> main = readBytes(dataFile("TALY.lbf"));
+        EXPECT_TRUE(main == refused || main == backup);
+        EXPECT_TRUE(main == refused || readBytes(dataFile("TALY.lbf Damaged")) == refused);
+      }
+      restart();
+      ASSERT_TRUE(loadStorage()) << storageFailure();
+      EXPECT_EQ(userNames(), backupUsers);
+      closeTable();
+      for (const std::string& name : filesIn(data)) EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+    }
+    EXPECT_GT(completedAt, 2) << "the restore never ran to its end";
+    std::printf("restore (%s main): killed at each of steps 1..%d, completed at step %d\n",
+                mainMissing ? "missing" : "refused", completedAt - 1, completedAt);
+  }
+}
+
+// A full disk at each step of a restore: the start either restores the
+// users or ends with a reason naming the file, with every file as it was
+// and nothing new created.
+TEST_F(RecoveryTest, RestoreOnAFullDiskAtEachStepCreatesNothing) {
+  for (bool mainMissing : {false, true}) {
+    bool completed = false;
+    for (int step = 1; step < 40 && !completed; step++) {
+      SCOPED_TRACE(std::string(mainMissing ? "missing" : "refused") + " main, full disk at step " + std::to_string(step));
+      restart();
+      std::filesystem::remove_all(data);
+      std::filesystem::create_directories(data);
+      std::vector<uint8_t> backup = makeBackup();
+      std::vector<uint8_t> refused(3000, 'r');
+      if (!mainMissing) writeBytes(dataFile("TALY.lbf"), refused);
+      std::vector<std::string> before = filesIn(data);
+
+      armFault(step, false);
+      bool started = loadStorage();
+      completed = faultSteps.load() < step;
+      platformSetFaultHook(nullptr);
+      if (started) {
+        EXPECT_EQ(userNames(), backupUsers);
+        continue;
+      }
+      EXPECT_NE(std::string(storageFailure()).find(dataFile("TALY.lbf")), std::string::npos) << storageFailure();
+      EXPECT_FALSE(tableIsOpen(state.userTable));
+      EXPECT_EQ(filesIn(data), before);
+      EXPECT_EQ(readBytes(dataFile("TALY.lbf Bak")), backup);
+      if (!mainMissing) EXPECT_EQ(readBytes(dataFile("TALY.lbf")), refused);
+    }
+    EXPECT_TRUE(completed);
+  }
+}
+
+// A FIFO or a folder in place of a store never blocks start-up or the save.
+TEST_F(RecoveryTest, FifoOrFolderInPlaceOfEachFile) {
+  struct Case {
+    const char* file;
+    bool startsUp;
+  } cases[] = {
+      {"TALY.lbf", false}, {"TALY.lbf Bak", true}, {"dTallyfox.dat", true}, {"dTallyfox.dat Bak", true}};
+  for (const Case& c : cases) {
+    for (bool fifo : {true, false}) {
+      SCOPED_TRACE(std::string(c.file) + (fifo ? " as a FIFO" : " as a folder"));
+      restart();
+      std::filesystem::remove_all(data);
+      std::filesystem::create_directories(data);
+      if (fifo)
+        ASSERT_EQ(mkfifo(dataFile(c.file).c_str(), 0600), 0);
+      else
+        std::filesystem::create_directories(dataFile(c.file));
+      EXPECT_EQ(loadStorage(), c.startsUp) << storageFailure();
+      if (!c.startsUp) {
+        EXPECT_NE(std::string(storageFailure()).find("not a regular file"), std::string::npos) << storageFailure();
+        EXPECT_FALSE(fileExists(dataFile("TALY.lbf Damaged")));
+        continue;
+      }
+      EXPECT_EQ(userNames(), (std::vector<std::string>{"Bram", "Ned", "Nina", "Rosa", "Tobias"}));
+      saveStorage();
+      restart();
+      EXPECT_TRUE(loadStorage()) << storageFailure();
+    }
+  }
+}
+
+TEST_F(RecoveryTest, NewFilesFollowTheUmaskAndReplacedFilesKeepTheirMode) {
+  auto mode = [&](const char* name) { return std::filesystem::status(dataFile(name)).permissions(); };
+  using std::filesystem::perms;
+  mode_t previous = umask(077);
+  ASSERT_TRUE(loadStorage());
+  saveStorage();
+  restart();
+  ASSERT_TRUE(loadStorage());
+  saveStorage();
+  for (const char* name : {"TALY.lbf", "TALY.lbf Bak", "dTallyfox.dat", "dTallyfox.dat Bak"})
+    EXPECT_EQ(mode(name), perms::owner_read | perms::owner_write) << name;
+
+  umask(022);
+  std::filesystem::permissions(dataFile("dTallyfox.dat"), perms::owner_read | perms::owner_write | perms::group_read);
+  std::filesystem::remove(dataFile("TALY.lbf Bak"));
+  restart();
+  ASSERT_TRUE(loadStorage());
+  saveStorage();
+  umask(previous);
+  EXPECT_EQ(mode("dTallyfox.dat"), perms::owner_read | perms::owner_write | perms::group_read);
+  // A backup made under umask 022 is still no more readable than its original.
+  EXPECT_EQ(mode("TALY.lbf Bak"), perms::owner_read | perms::owner_write);
+  EXPECT_EQ(mode("dTallyfox.dat Bak"), perms::owner_read | perms::owner_write);
+}
+
+TEST_F(RecoveryTest, StrayTemporariesOfAnInterruptedSaveAreRemoved) {
+  for (const char* name : {"TALY.lbf.tmp-12-0", "TALY.lbf Bak.tmp-3-1", "dTallyfox.dat.tmp-9-9", "dTallyfox.dat Bak.tmp-1-2"})
+    writeBytes(dataFile(name), {'t'});
+  for (const char* name : {"TALY.lbf.tmpx", "notes.tmp-1"}) writeBytes(dataFile(name), {'k'});
+  ASSERT_TRUE(loadStorage());
+  EXPECT_EQ(filesIn(data), (std::vector<std::string>{"TALY.lbf", "TALY.lbf.tmpx", "notes.tmp-1"}));
+}
+
+// A settings file that was not read whole and valid never replaces its backup.
+TEST_F(RecoveryTest, SettingsBackupIsRefreshedOnlyFromAValidFile) {
+  std::vector<uint8_t> goodBackup = settingsFile("DAVA1000", sampleBlock());
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> main;
+    bool replacesBackup;
+  } cases[] = {
+      {"foreign", settingsFile("MATH2000", sampleBlock()), false},
+      {"short", std::vector<uint8_t>{'D', 'A', 'V', 'A', '1', '0', '0', '0', 1, 0}, false},
+      {"valid", settingsFile("DAVA1000", SettingsBlock{}), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    restart();
+    writeBytes(dataFile("dTallyfox.dat"), c.main);
+    writeBytes(dataFile("dTallyfox.dat Bak"), goodBackup);
+    ASSERT_TRUE(loadStorage());
+    saveStorage();
+    EXPECT_EQ(readBytes(dataFile("dTallyfox.dat Bak")), c.replacesBackup ? c.main : goodBackup);
+  }
 }

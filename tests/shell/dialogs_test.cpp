@@ -73,6 +73,24 @@ class DialogTest : public ::testing::Test {
     TableGetCell(state.userTable, row, column);
     return state.userTable.cellValue;
   }
+  static void setCellText(uint32_t row, uint32_t column, const char* text) {
+    std::lock_guard g(state.userTableLock);
+    textCopy(text, state.userTable.cellText);
+    TablePutCell(state.userTable, row, column);
+  }
+  // A fresh database of the five default users, in place of the open one.
+  void restartWithDefaults() {
+    {
+      std::lock_guard g(state.userTableLock);
+      TableClose(state.userTable);
+    }
+    QFile::remove(QString::fromStdString(folder_ + "TALY.lbf"));
+    QFile::remove(QString::fromStdString(folder_ + "TALY.lbf Bak"));
+    resetProgramState();
+    textCopy(folder_.c_str(), state.programFolder);
+    textCopy(folder_.c_str(), state.dataFolder);
+    ASSERT_TRUE(loadStorage());
+  }
   static void setCell(uint32_t row, uint32_t column, uint32_t value) {
     std::lock_guard g(state.userTableLock);
     state.userTable.cellValue = value;
@@ -460,6 +478,65 @@ TEST_F(DetailsTest, ChoosingInTheListSavesTheNameAsItStoodBeforeTheChoice) {
   EXPECT_EQ(list(*d)->itemText(0), QStringLiteral("Abe"));
 }
 
+// Typing another user's exact name into the field is renaming the user
+// shown, however the field is left: only a choice from the list switches.
+TEST_F(DetailsTest, ATypedNameOfAnotherUserNeverSwitchesUsers) {
+  struct Case {
+    const char* leave;
+    std::vector<std::string> names;  // rows afterwards
+    std::string row0Notes;
+  } cases[] = {
+      {"Tab, then OK", {"Ned", "Ned", "Nina", "Rosa", "Tobias"}, "typed for Bram"},
+      {"Enter", {"Ned", "Ned", "Nina", "Rosa", "Tobias"}, "typed for Bram"},
+      {"Cancel", {"Bram", "Ned", "Nina", "Rosa", "Tobias"}, ""},
+      {"Delete", {"Ned", "Nina", "Rosa", "Tobias"}, "nedsnotes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.leave);
+    restartWithDefaults();
+    setCellText(1, userColumnNotes, "nedsnotes");
+    auto d = open(0);  // Bram
+    QApplication::setActiveWindow(d.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    typeName(*d, "Ned");
+    typeNotes(*d, "typed for Bram");
+    list(*d)->lineEdit()->setFocus();
+    const std::string leave = c.leave;
+    ASSERT_TRUE(list(*d)->lineEdit()->hasFocus());
+    if (leave == "Tab, then OK") {
+      QTest::keyClick(list(*d)->lineEdit(), Qt::Key_Tab);
+      EXPECT_FALSE(list(*d)->lineEdit()->hasFocus());
+      EXPECT_EQ(state.detailsTarget.load(), 0);
+      click(d.get(), 1);
+    } else if (leave == "Enter") {
+      QTest::keyClick(list(*d)->lineEdit(), Qt::Key_Return);
+    } else if (leave == "Cancel") {
+      click(d.get(), 2);
+    } else {
+      deleteAnswering(*d, 1);
+      EXPECT_EQ(nameField(*d), QStringLiteral("Ned"));
+      click(d.get(), 2);
+    }
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(userNames(), c.names);
+    EXPECT_EQ(cellText(0, userColumnNotes), c.row0Notes);
+    if (leave != "Delete") EXPECT_EQ(cellText(1, userColumnNotes), "nedsnotes") << "the real Ned is untouched";
+  }
+}
+
+// Names and notes the tutor did not edit are written back byte for byte,
+// even when they are not UTF-8 (a file from an 8-bit code page).
+TEST_F(DetailsTest, UneditedNamesAndNotesStayByteForByte) {
+  setCellText(0, userColumnName, "Am\xE9lie");
+  setCellText(0, userColumnNotes, "caf\xE9 \xFF");
+  auto d = open(0);
+  click(d.get(), 1015);  // step away and back: both save
+  click(d.get(), 1016);
+  click(d.get(), 1);
+  EXPECT_EQ(cellText(0, userColumnName), "Am\xE9lie");
+  EXPECT_EQ(cellText(0, userColumnNotes), "caf\xE9 \xFF");
+}
+
 TEST_F(DetailsTest, ShowsTheReportAndGradeOfTheUser) {
   setCell(3, statisticsColumn(2, 0), (18u << 16) | 20u);  // Mul 1-10: 90 %, 5 points
   setCell(3, statisticsColumn(5, 1), (9u << 16) | 12u);   // Squ 13-24: 75 %, 22 points
@@ -740,3 +817,15 @@ TEST_F(ProgramTest, DeletingEveryUserLeavesARunningProgramThatRestoresTheDefault
 }
 
 }  // namespace
+
+// Both program icons decode from the embedded PNG files at their three
+// sizes, each a drawn picture (not blank), though the format is never
+// guessed from the data.
+TEST(ProgramIcon, BothIconsCarryTheirThreeDrawnSizes) {
+  for (int resource : {500, 502}) {
+    const QIcon icon = programIcon(resource);
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48)})) << resource;
+    const QImage image = icon.pixmap(QSize(48, 48)).toImage();
+    EXPECT_GT(qAlpha(image.pixel(24, 24)), 0) << resource << ": the middle of the icon is drawn";
+  }
+}

@@ -8,6 +8,7 @@
 #include "shell/app/drill_screen.h"
 #include "shell/app/main_window.h"
 #include "helpers.h"
+#include "program.h"
 #include "state/state.h"
 
 namespace {
@@ -135,6 +136,28 @@ TEST_F(DrillScreenPaint, LowerPanelShowsLabelsAndValuesInTwoRows) {
   EXPECT_FALSE(anyInk(image, QRect(25, 462, 550, 44))) << "the band below the values stays empty";
 }
 
+// A cell repainted alone (the worker's updates) shows what a paint of the
+// whole screen shows there, panel corners and outline included, and
+// nothing outside its rectangle is touched.
+TEST_F(DrillScreenPaint, ACellRepaintedAloneMatchesTheWholePaint) {
+  drillTextSet(state.feedbackText, "Incorrect: 12");
+  drillTextSet(state.userName, "WWWWWWWWWWWWWWWWWWWWWWWW");
+  state.problemTime.store(3000);
+  const QImage whole = paint();
+  DrillScreen screen;
+  screen.resize(604, 516);
+  for (int cell : {0, 1, 2, 3, 6, 8}) {
+    const QRegion region = DrillScreen::cellRegion(1u << cell);
+    const QRect box = region.boundingRect();
+    QImage image(604, 516, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    screen.render(&image, box.topLeft(), region);  // the region lands at its own place
+    EXPECT_TRUE(samePicture(image.copy(box), whole.copy(box))) << "cell " << cell;
+    EXPECT_EQ(image.pixel(box.left() - 1, box.top()), qRgb(255, 0, 0)) << "cell " << cell;
+    EXPECT_EQ(image.pixel(box.right() + 1, box.bottom()), qRgb(255, 0, 0)) << "cell " << cell;
+  }
+}
+
 // A smaller widget clips the layout; each resize drops the back buffer and
 // the next paint makes one of the new size.
 TEST_F(DrillScreenPaint, ResizeDropsTheBackBufferAndClips) {
@@ -152,6 +175,50 @@ TEST_F(DrillScreenPaint, ResizeDropsTheBackBufferAndClips) {
   EXPECT_TRUE(samePicture(small, full.copy(0, 0, 300, 200)));
   screen.resize(604, 516);
   EXPECT_TRUE(samePicture(screen.grab().toImage().convertToFormat(QImage::Format_RGB32), full));
+}
+
+// The regions of the paints a widget receives.
+class PaintRecorder : public QObject {
+ public:
+  std::vector<QRegion> regions;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) regions.push_back(static_cast<QPaintEvent*>(event)->region());
+    return false;
+  }
+};
+
+// Lets the running worker make `passes` more passes and the GUI thread
+// carry out whatever they queued.
+void letWorkerPass(int passes) {
+  const int until = workerPasses() + passes;
+  ASSERT_TRUE(waitUntil([until] { return workerPasses() >= until; })) << "the worker stopped";
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+}
+
+// The worker asks for a repaint on every pass; only a change of what a cell
+// shows reaches the screen, and then only that cell.
+TEST_F(ProgramTest, WorkerPassesRepaintOnlyCellsWhoseTextChanged) {
+  ASSERT_TRUE(start(welcomeStart));
+  ASSERT_TRUE(waitUntil([this] { return screen()->hasBackBuffer(); }));
+  letWorkerPass(1);
+  PaintRecorder paints;
+  screen()->installEventFilter(&paints);
+
+  letWorkerPass(3);  // "Ready?": no time counts, nothing changes
+  EXPECT_TRUE(paints.regions.empty()) << paints.regions.size() << " repaints of an unchanged screen";
+
+  state.problemTime.store(2500);  // the problem clock reads "2 Scs"
+  letWorkerPass(2);
+  ASSERT_EQ(paints.regions.size(), 1u);
+  EXPECT_EQ(paints.regions[0], QRegion(235, 440, 135, 20)) << "only the problem time's cell";
+
+  paints.regions.clear();
+  state.problemTime.store(2900);  // still "2 Scs"
+  letWorkerPass(2);
+  EXPECT_TRUE(paints.regions.empty());
+  screen()->removeEventFilter(&paints);
+  exitProgram();
 }
 
 struct KeyCase {

@@ -191,8 +191,8 @@ TEST_F(Translated, GermanShowsTheWelcomeMenuDialogsAndDrillTextsTranslated) {
   EXPECT_EQ(text("mode"), "Add 1-10");
   EXPECT_EQ(text("session"), "0 von 0 (100%)");
   const QStringList menu = menuCaptions();
-  ASSERT_GE(menu.size(), 11);
-  EXPECT_EQ(menu.mid(2), (QStringList{"Kind", "Rechenart", "Zahlenraum", "Durchsichtig", "Immer oben",
+  ASSERT_GE(menu.size(), 12);
+  EXPECT_EQ(menu.mid(3), (QStringList{"Kind", "Rechenart", "Zahlenraum", "Durchsichtig", "Immer oben",
                                       "Einstellungen...", "Über Tallyfox", "Hilfe", "Beenden"}));
   EXPECT_TRUE(menu[0].endsWith(QStringLiteral(" bearbeiten")));
   {
@@ -235,8 +235,8 @@ TEST_F(Translated, EnglishIsTheSourceTextByteForByte) {
   EXPECT_EQ(text("problem"), "Ready?");
   EXPECT_EQ(text("answer"), "Click screen to start");
   const QStringList menu = menuCaptions();
-  ASSERT_GE(menu.size(), 11);
-  EXPECT_EQ(menu.mid(2), (QStringList{"User", "Mode", "Level", "Transparent", "On Top", "Options...", "About", "Help",
+  ASSERT_GE(menu.size(), 12);
+  EXPECT_EQ(menu.mid(3), (QStringList{"User", "Mode", "Level", "Transparent", "On Top", "Options...", "About", "Help",
                                       "Exit"}));
   const char* english = "Correct!";
   EXPECT_EQ(localText("Drill", english), english) << "no translation: the core's own text";

@@ -18,6 +18,8 @@ static bool countingWorkerWait(uint32_t milliseconds) {
   return realWorkerWait(milliseconds);
 }
 
+int workerPasses() { return workerWaits.load(); }
+
 void ProgramTest::SetUp() {
   ASSERT_TRUE(programDir_.isValid() && homeDir_.isValid() && runtimeDir_.isValid());
   resetProgramState();

@@ -31,6 +31,10 @@ class UrlCatcher : public QObject {
   void open(const QUrl& url) { urls.append(url); }
 };
 
+// The session worker's waits since the last start: each one follows a
+// whole pass, its repaint request included.
+int workerPasses();
+
 // Processes events until done() holds or the deadline passes.
 inline bool waitUntil(const std::function<bool()>& done, int deadlineMs = 15000) {
   QElapsedTimer clock;

@@ -1,5 +1,6 @@
 // The whole program in this process: start-up, the stores it leaves, the
 // key path, a full session to the Results dialog, the menu, and the exits.
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
@@ -8,6 +9,7 @@
 #include <QScreen>
 
 #include <signal.h>
+#include <cstdio>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -497,8 +499,8 @@ class MenuTest : public ProgramTest {
 TEST_F(MenuTest, ItemsCaptionsAndChecksFollowUserTypeAndLevel) {
   ASSERT_TRUE(start(welcomeStart));
   auto items = openMenu();
-  EXPECT_EQ(texts(items), (QStringList{"Edit Bram", "Add User", "-", "User", "Mode", "Level", "-", "Transparent",
-                                       "On Top", "-", "Options...", "About", "Help", "Exit"}));
+  EXPECT_EQ(texts(items), (QStringList{"Edit Bram", "Progress of Bram", "Add User", "-", "User", "Mode", "Level", "-",
+                                       "Transparent", "On Top", "-", "Options...", "About", "Help", "Exit"}));
   EXPECT_EQ(texts(item(items, "User").sub), (QStringList{"Bram", "Ned", "Nina", "Rosa", "Tobias"}));
   EXPECT_EQ(checkedTexts(item(items, "User").sub), QStringList{"Bram"});
   EXPECT_EQ(texts(item(items, "Mode").sub), (QStringList{"Add", "Sub", "Mul", "Div", "Mix", "Squ"}));
@@ -585,3 +587,82 @@ TEST_F(MenuTest, EveryUserCanBeChosen) {
 }
 
 }  // namespace
+
+// ---- Start-up that cannot go on, and repaired stores ---------------------------
+
+// The database's name taken by a folder: start-up ends with one line naming
+// the file and the reason, shown in the message dialog too, and the
+// program's exit status is 1.
+TEST_F(ProgramTest, StartThatCannotGoOnSaysWhyAndEndsWithStatusOne) {
+  {  // a settings file keeps the first-run welcome away
+    QFile settings(QString::fromStdString(programFile("dTallyfox.dat")));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write(QByteArray("DAVA1000") + QByteArray(1000, '\0'));
+  }
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(programFile("TALY.lbf"))));
+  ASSERT_FALSE(startUp());
+  EXPECT_NE(std::string(storageFailure()).find(programFile("TALY.lbf") + ": is not a regular file"), std::string::npos)
+      << storageFailure();
+  QString shown;
+  Answerer answer(activeModal, [&](QWidget* q) {
+    shown = q->findChild<QPlainTextEdit*>(QStringLiteral("1601"))->toPlainText();
+    QTest::mouseClick(q->findChild<QPushButton*>(QStringLiteral("1")), Qt::LeftButton);
+  });
+  reportStartFailure();
+  EXPECT_TRUE(answer.answered());
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("Tallyfox cannot start: "))) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QStringLiteral("TALY.lbf: is not a regular file"))) << shown.toStdString();
+
+  // The real program: the same line on standard error, then status 1 once
+  // its dialog is dismissed (here by SIGTERM).
+  const QString copy = QString::fromStdString(programFile("Tallyfox"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(TALLYFOX_PROGRAM_PATH), copy));
+  const std::string errors = homeDir_.path().toStdString() + "/stderr.txt";
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    freopen(errors.c_str(), "w", stderr);
+    execl(copy.toUtf8().constData(), "Tallyfox", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  auto errorText = [&] {
+    QFile file(QString::fromStdString(errors));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+  };
+  EXPECT_TRUE(waitUntil([&] { return errorText().contains(QStringLiteral("\n")); }));
+  // Until it ends: a signal before its dialog is up only marks the end as due.
+  int status = 0;
+  bool ended = waitUntil([&] {
+    kill(child, SIGTERM);
+    QTest::qSleep(50);
+    return waitpid(child, &status, WNOHANG) == child;
+  }, 30000);
+  if (!ended) {
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+  }
+  EXPECT_TRUE(ended);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_TRUE(errorText().startsWith(QStringLiteral("Tallyfox cannot start: ") + QString::fromStdString(programFile("TALY.lbf")) +
+                                     QStringLiteral(": is not a regular file\n")))
+      << errorText().toStdString();
+}
+
+// A database restored from its backup is reported once, at that start.
+TEST_F(ProgramTest, ARestoredDatabaseIsReportedOnce) {
+  ASSERT_TRUE(start(welcomeStart));
+  exitProgram();
+  ASSERT_TRUE(QFile::remove(QString::fromStdString(programFile("TALY.lbf"))));
+  resetProgramState();
+  QString shown;
+  Answerer answer(activeModal, [&](QWidget* q) {
+    shown = q->findChild<QPlainTextEdit*>(QStringLiteral("1601"))->toPlainText();
+    QTest::mouseClick(q->findChild<QPushButton*>(QStringLiteral("1")), Qt::LeftButton);
+  });
+  running_ = startUp();
+  ASSERT_TRUE(running_) << storageFailure();
+  EXPECT_TRUE(answer.answered());
+  EXPECT_EQ(shown, QStringLiteral("\"TALY.lbf\" was missing. The users were restored from \"TALY.lbf Bak\"."));
+  EXPECT_EQ(userNames().size(), 5u);
+  exitProgram();
+}

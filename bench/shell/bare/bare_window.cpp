@@ -1,6 +1,9 @@
-// A bare Qt Widgets window of the main window's size: the yardstick for the
-// program's start-up time in bench/startup.sh. Like the program, it writes
-// the wall-clock time of its first paint into $TALLYFOX_FIRST_FRAME_FILE.
+// A bare Qt Widgets window of the main window's size that paints one problem
+// the way the drill screen does (white, a rounded panel, the problem in the
+// 140-pixel bold face): the toolkit's floor, the yardstick for the program's
+// start-up time and memory in bench/startup.sh and its idle cost in
+// bench/idle.sh. Like the program, it writes the wall-clock time of its first
+// paint into $TALLYFOX_FIRST_FRAME_FILE.
 #include <QApplication>
 #include <QFile>
 #include <QPainter>
@@ -8,9 +11,22 @@
 #include <chrono>
 
 class BareWindow : public QWidget {
+ public:
+  BareWindow() {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    problemFont_.setPixelSize(140);
+    problemFont_.setWeight(QFont::Black);
+  }
+
  protected:
   void paintEvent(QPaintEvent*) override {
-    QPainter(this).fillRect(rect(), Qt::white);
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.setPen(Qt::black);
+    p.setBrush(QColor(213, 215, 183));
+    p.drawRoundedRect(QRect(5, 5, 594, 394), 15, 15);
+    p.setFont(problemFont_);
+    p.drawText(QRect(5, 5, 595, 195), Qt::AlignCenter, QStringLiteral("7 + 5"));
     if (reported_) return;
     reported_ = true;
     QFile file(qEnvironmentVariable("TALLYFOX_FIRST_FRAME_FILE"));
@@ -20,6 +36,7 @@ class BareWindow : public QWidget {
   }
 
  private:
+  QFont problemFont_{QStringLiteral("Arial")};
   bool reported_ = false;
 };
 

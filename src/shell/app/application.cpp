@@ -6,6 +6,11 @@
 // window (or, when none is saved, the centred window and its placement
 // recorded at once); the mailbox; the worker.
 //
+// A start-up that cannot go on (the user database locked, unreadable, not
+// restorable, not creatable) ends with one line on standard error naming the
+// file and the reason, the same text in the message dialog, and exit status
+// 1. A store restored or set aside is reported once in the message dialog.
+//
 // Shutdown: the exit command sets drillState to drillExiting; the worker leaves its
 // loop, posts the exit command again (now destroying the window), closes the
 // user database and posts cmdDestroyWindow; the loop ends. Only then is the
@@ -18,8 +23,12 @@
 #include <QEventLoop>
 #include <QSessionManager>
 
+#include <cstdio>
+#include <string>
+
 #include "shell/app/commands.h"
 #include "shell/app/drill_accessible.h"
+#include "shell/dialogs/message_dialog.h"
 #include "shell/app/main_window.h"
 #include "shell/app/translations.h"
 #include "drill/mailbox.h"
@@ -30,6 +39,23 @@
 #include "store/folders.h"
 #include "state/state.h"
 
+// A store was restored or set aside at this start: the tutor is told once,
+// before the main window shows (no owner, like the first-run welcome).
+static void tellTutorWhatWasRepaired() {
+  const char* notice = storageNotice();
+  if (notice[0] == 0) return;
+  if (askMessage(nullptr, notice, QT_TRANSLATE_NOOP("Message", "OK"), QT_TRANSLATE_NOOP("Message", "Open Data Folder"), true) == 2) platformOpenUrl(state.dataFolder);
+}
+
+void reportStartFailure() {
+  const char* reason = storageFailure();
+  std::string line = std::string("Tallyfox cannot start: ") + (reason[0] != 0 ? reason : "the stores could not be opened");
+  std::fprintf(stderr, "%s\n", line.c_str());
+  // No dialog without a display, or when the system is ending the session.
+  if (QGuiApplication::platformName().isEmpty() || shell.terminationPending) return;
+  if (askMessage(nullptr, line.c_str(), QT_TRANSLATE_NOOP("Message", "Close"), QT_TRANSLATE_NOOP("Message", "Open Data Folder"), true) == 2) platformOpenUrl(state.dataFolder);
+}
+
 bool startUp() {
   markGuiThread();
   installUrlOpener();
@@ -38,6 +64,7 @@ bool startUp() {
 
   locateFolders();
   if (!loadStorage()) return false;
+  tellTutorWhatWasRepaired();
 
   shell.mainWindow = new MainWindow();
   {
@@ -105,15 +132,16 @@ void endSessionBySignal() {
 }
 
 void commitDataRequested() {
-  saveStorage();
   // The session may go on after all: keep storing answers (unless the
-  // program is ending anyway and the worker has closed the database).
-  if (state.drillState.load() == drillExiting) return;
+  // program is ending anyway and the worker has closed the database). The
+  // table lock is held across the save and the reopen, so an answer the
+  // worker records meanwhile waits for the reopened table.
   std::lock_guard g(state.userTableLock);
-  if (!tableIsOpen(state.userTable) && state.userTable.path[0] != 0) {
-    state.userTable.writable = 1;
-    TableOpen(state.userTable);
+  if (state.drillState.load() == drillExiting || !tableIsOpen(state.userTable)) {
+    saveStorage();
+    return;
   }
+  saveStorageAndReopen();
 }
 
 int runApplication(int argc, char** argv) {
@@ -126,7 +154,10 @@ int runApplication(int argc, char** argv) {
   QApplication::setDesktopFileName(QStringLiteral("org.corvanix.Tallyfox"));  // the desktop entry's name
   installTerminationHandler(&endSessionBySignal);
   installUserLanguage();
-  if (!startUp()) return 0;
+  if (!startUp()) {
+    reportStartFailure();
+    return 1;
+  }
   runMessageLoop();
   shutDown();
   return 0;

@@ -5,16 +5,21 @@
 // themselves (the lock is taken once per process).
 #pragma once
 
-// The process entry's body; returns the exit code (0, also for a second
-// instance, which ends at once without a window).
+// The process entry's body; returns the exit code: 0, also for a second
+// instance, which ends at once without a window; 1 when start-up cannot go
+// on (reportStartFailure has told the tutor why).
 int runApplication(int argc, char** argv);
 
 // After the instance lock, in this order: folders, stores (with the first-
 // run welcome), the main window, the session log, the first session, the
 // window placement, the mailbox, the worker, and the handlers that save the
-// stores when the system ends the session. False when the stores can't be
-// loaded: the program then ends at once, silently.
+// stores when the system ends the session. A store restored or set aside is
+// reported in the message dialog. False when the stores can't be loaded:
+// the program then ends (reportStartFailure, exit status 1).
 bool startUp();
+// One line on standard error, "Tallyfox cannot start: <file>: <reason>",
+// and the same text in the message dialog (when a display is there).
+void reportStartFailure();
 
 // Runs the message loop until cmdDestroyWindow.
 void runMessageLoop();

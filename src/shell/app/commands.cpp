@@ -8,6 +8,7 @@
 #include <QMenu>
 
 #include <cassert>
+#include <string>
 
 #include "shell/app/main_window.h"
 #include "shell/dialogs/about_dialog.h"
@@ -15,6 +16,7 @@
 #include "shell/dialogs/dialog_template.h"
 #include "shell/dialogs/message_dialog.h"
 #include "shell/dialogs/options_dialog.h"
+#include "shell/dialogs/progress_window.h"
 #include "drill/mailbox.h"
 #include "drill/problem.h"
 #include "drill/session.h"
@@ -76,6 +78,7 @@ void showContextMenu() {
   char name[sizeof state.userName];
   drillTextGet(state.userName, name);
   addItem(menu, menuText(QT_TRANSLATE_NOOP("Menu", "Edit %1")).arg(menuCaption(name)), cmdEditUser);
+  addItem(menu, menuText(QT_TRANSLATE_NOOP("Menu", "Progress of %1")).arg(menuCaption(name)), cmdProgress);
   addItem(menu, menuText(QT_TRANSLATE_NOOP("Menu", "Add User")), cmdAddUser);
   menu.addSeparator();
   menu.addMenu(&users);
@@ -132,6 +135,17 @@ static void exitCommand() {
     if (state.drillState.load() == drillExiting) return;  // the system ended the session meanwhile
   }
   beginExit();
+}
+
+// The worker has set a damaged answer history aside and started a new one.
+static void tellHistoryDamaged(MainWindow* window) {
+  if (exitUnderWay() || shell.windowDestroyed) return;
+  const int32_t answer =
+      askMessage(window,
+                 QT_TRANSLATE_NOOP("Message", "The answer history could not be read. It was kept as "
+                                              "\"History.sqlite Damaged\" and a new history was started."),
+                 QT_TRANSLATE_NOOP("Message", "OK"), QT_TRANSLATE_NOOP("Message", "Open Folder"), true);
+  if (answer == 2) platformOpenUrl((std::string("file://") + state.dataFolder).c_str());
 }
 
 static void destroyMainWindow() {
@@ -211,6 +225,12 @@ void handleCommand(uint32_t id) {
       return;
     case cmdEditUser:
       postEditUserRequest();
+      return;
+    case cmdProgress:
+      if (!exitUnderWay() && !shell.windowDestroyed) openProgressWindow(window);
+      return;
+    case cmdHistoryDamaged:
+      tellHistoryDamaged(window);
       return;
     case cmdOpenUserDetails:
       openUserDetails(window);

@@ -30,10 +30,15 @@ static void queueOnGuiThread(std::function<void()> call) {
   QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(call), Qt::QueuedConnection);
 }
 
+// Any thread: only the cells whose text differs from what the screen shows
+// are repainted; a pass that changes nothing on screen does not wake the
+// GUI thread at all.
 static void hookRequestRepaint() {
-  queueOnGuiThread([] {
+  const uint32_t cells = DrillScreen::takeChangedCells();
+  if (cells == 0) return;
+  queueOnGuiThread([cells] {
     if (!shell.mainWindow || shell.windowDestroyed) return;
-    shell.mainWindow->drillScreen()->update();
+    shell.mainWindow->drillScreen()->updateCells(cells);
     announceDrillChanges(shell.mainWindow->drillScreen());
   });
 }

@@ -8,19 +8,29 @@
 //   answer 5,205-600,295 and verdict 5,300-600,400 (70 px), centred;
 //   two rows of labels (20 px bold) and values (20 px) in the lower panel.
 // Each text is drawn on one line, clipped at its rectangle, its cell filled
-// with the panel colour.
+// with the panel colour. No two text rectangles overlap, so a cell can be
+// repainted alone: the white, the panel and its own text, nothing else.
+//
+// The shown record: which text each cell shows, or has been asked to show
+// by a queued update. takeChangedCells (any thread) compares the drill
+// texts with it; every paint writes what it draws into it, and forgets a
+// cell that it drew only in part, so an expose of the screen can never
+// leave a cell that the record believes current but is not. Lock order:
+// the record's lock, then drillTextLock.
 #include "shell/app/drill_screen.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include <chrono>
 #include <cstdlib>
-#include <map>
+#include <cstring>
+#include <mutex>
 #include <string>
-#include <utility>
 
 #include "shell/dialogs/dialog_template.h"
 #include "drill/report.h"
@@ -28,55 +38,184 @@
 
 static const QColor panelColour(213, 215, 183);
 
-// A snapshot of everything the screen shows, copied under the text lock.
+// A rectangle given as the layout gives it: right and bottom exclusive.
+struct Box {
+  int left, top, right, bottom;
+  QRect rect() const { return QRect(left, top, right - left, bottom - top); }
+};
+
+static const Box upperPanel{5, 5, 600, 400};
+static const Box lowerPanel{5, 410, 600, 510};
+
+// The text cells, in the order they are drawn.
+enum ScreenCell : int {
+  cellProblem,
+  cellAnswer,
+  cellVerdict,
+  cellUser,
+  cellSessionTime,
+  cellSessionScore,
+  cellProblemTime,
+  cellLifetimeScore,
+  cellMode,
+  cellCount
+};
+
+static const Box cellBoxes[cellCount] = {
+    {5, 5, 600, 200},      // problem
+    {5, 205, 600, 295},    // answer
+    {5, 300, 600, 400},    // verdict
+    {68, 420, 162, 440},   // user
+    {235, 420, 370, 440},  // session time
+    {445, 420, 590, 440},  // session score
+    {235, 440, 370, 460},  // problem time
+    {445, 440, 590, 460},  // lifetime score
+    {68, 440, 162, 460},   // mode
+};
+
+// The labels in English; they are drawn in the user's language. The two
+// "Total:" labels are told apart by their notes.
+struct LabelSource {
+  const char* text;
+  const char* note;
+};
+static const struct Label {
+  Box box;
+  LabelSource source;
+} labels[] = {
+    {{10, 420, 65, 440}, {QT_TRANSLATE_NOOP("DrillScreen", "User:"), nullptr}},
+    {{165, 420, 230, 440}, QT_TRANSLATE_NOOP3("DrillScreen", "Total:", "session time")},
+    {{370, 420, 440, 440}, {QT_TRANSLATE_NOOP("DrillScreen", "Session:"), nullptr}},
+    {{10, 440, 65, 460}, {QT_TRANSLATE_NOOP("DrillScreen", "Mode:"), nullptr}},
+    {{165, 440, 230, 460}, {QT_TRANSLATE_NOOP("DrillScreen", "Current:"), nullptr}},
+    {{370, 440, 440, 460}, QT_TRANSLATE_NOOP3("DrillScreen", "Total:", "lifetime score")},
+};
+
+// A label's text in the user's language, UTF-8 as the painter takes it.
+static QByteArray labelText(const Label& label) {
+  return QCoreApplication::translate("DrillScreen", label.source.text, label.source.note).toUtf8();
+}
+
+static constexpr uint32_t allCells = (1u << cellCount) - 1;
+static constexpr int problemLargeMaxLength = 10;  // longer problems get the smaller face
+
+// Everything the screen shows, one text per cell; the two times already
+// formatted. The largest drill text sets the capacity.
 struct ScreenTexts {
-  char problem[sizeof state.problemText];
-  char answer[sizeof state.answerText];
-  char feedback[sizeof state.feedbackText];
-  char mode[sizeof state.modeCaption];
-  char user[sizeof state.userName];
-  char sessionScore[sizeof state.sessionScoreText];
-  char lifetimeScore[sizeof state.lifetimeScoreText];
+  char text[cellCount][sizeof state.problemText];
 };
 
 static void takeTexts(ScreenTexts& t) {
-  std::lock_guard g(state.drillTextLock);
-  copyBytes(state.problemText, t.problem, sizeof t.problem);
-  copyBytes(state.answerText, t.answer, sizeof t.answer);
-  copyBytes(state.feedbackText, t.feedback, sizeof t.feedback);
-  copyBytes(state.modeCaption, t.mode, sizeof t.mode);
-  copyBytes(state.userName, t.user, sizeof t.user);
-  copyBytes(state.sessionScoreText, t.sessionScore, sizeof t.sessionScore);
-  copyBytes(state.lifetimeScoreText, t.lifetimeScore, sizeof t.lifetimeScore);
+  {
+    std::lock_guard g(state.drillTextLock);
+    copyBytes(state.problemText, t.text[cellProblem], sizeof state.problemText);
+    copyBytes(state.answerText, t.text[cellAnswer], sizeof state.answerText);
+    copyBytes(state.feedbackText, t.text[cellVerdict], sizeof state.feedbackText);
+    copyBytes(state.userName, t.text[cellUser], sizeof state.userName);
+    copyBytes(state.sessionScoreText, t.text[cellSessionScore], sizeof state.sessionScoreText);
+    copyBytes(state.lifetimeScoreText, t.text[cellLifetimeScore], sizeof state.lifetimeScoreText);
+    copyBytes(state.modeCaption, t.text[cellMode], sizeof state.modeCaption);
+  }
+  formatDuration(state.sessionTime.load(), t.text[cellSessionTime], true);
+  formatDuration(state.problemTime.load(), t.text[cellProblemTime], true);
 }
 
-// The four fonts, made once: their cell heights never change.
-struct ScreenFonts {
-  QFont problemLarge = cellHeightFont(QStringLiteral("Arial"), 140, 1000);
-  QFont problemSmall = cellHeightFont(QStringLiteral("Arial"), 100, 1000);
-  QFont answer = cellHeightFont(QStringLiteral("Arial"), 70, 700);
-  QFont label = cellHeightFont(QStringLiteral("Arial"), 20, 700);
-  QFont value = cellHeightFont(QStringLiteral("Arial"), 20, 400);
-};
+static struct ShownRecord {
+  std::mutex lock;
+  ScreenTexts texts;
+  uint32_t known = 0;  // cells whose entry in texts holds what they show
+} shown;
 
-static const ScreenFonts& screenFonts() {
-  static const ScreenFonts fonts;
-  return fonts;
+uint32_t DrillScreen::takeChangedCells() {
+  std::lock_guard<std::mutex> g(shown.lock);
+  ScreenTexts now;
+  takeTexts(now);
+  uint32_t changed = 0;
+  for (int c = 0; c < cellCount; c++) {
+    const bool same = (shown.known >> c & 1) != 0 && std::strcmp(now.text[c], shown.texts.text[c]) == 0;
+    if (same) continue;
+    changed |= 1u << c;
+    std::memcpy(shown.texts.text[c], now.text[c], sizeof now.text[c]);
+  }
+  shown.known = allCells;
+  return changed;
 }
 
-// One line of text in box (left, top, right, bottom exclusive): centred
-// both ways, or left-aligned and vertically centred; its cell filled with
-// the panel colour; clipped at the box.
-static void drawLine(QPainter& p, const QFont& font, int left, int top, int right, int bottom, const char* text,
-                     bool centred) {
+QRegion DrillScreen::cellRegion(uint32_t cells) {
+  QRegion region;
+  for (int c = 0; c < cellCount; c++)
+    if (cells >> c & 1) region += cellBoxes[c].rect();
+  return region;
+}
+
+static bool covers(const QRegion& region, const QRect& rect) { return (QRegion(rect) - region).isEmpty(); }
+
+// A paint of area shows t: the cells it draws whole are known from now on,
+// those it draws in part are not.
+static void recordPaint(const QRegion& area, ScreenTexts& t) {
+  std::lock_guard<std::mutex> g(shown.lock);
+  takeTexts(t);
+  for (int c = 0; c < cellCount; c++) {
+    const QRect box = cellBoxes[c].rect();
+    if (covers(area, box)) {
+      std::memcpy(shown.texts.text[c], t.text[c], sizeof t.text[c]);
+      shown.known |= 1u << c;
+    } else if (area.intersects(box)) {
+      shown.known &= ~(1u << c);
+    }
+  }
+}
+
+// Each font is made on its first use and kept: the cell heights never
+// change, and a screen that never shows a long problem never loads the
+// smaller problem face.
+static const QFont& problemFont(bool large) {
+  if (large) {
+    static const QFont font = cellHeightFont(QStringLiteral("Arial"), 140, 1000);
+    return font;
+  }
+  static const QFont font = cellHeightFont(QStringLiteral("Arial"), 100, 1000);
+  return font;
+}
+
+static const QFont& answerFont() {
+  static const QFont font = cellHeightFont(QStringLiteral("Arial"), 70, 700);
+  return font;
+}
+
+static const QFont& labelFont() {
+  static const QFont font = cellHeightFont(QStringLiteral("Arial"), 20, 700);
+  return font;
+}
+
+static const QFont& valueFont() {
+  static const QFont font = cellHeightFont(QStringLiteral("Arial"), 20, 400);
+  return font;
+}
+
+static const QFont& cellFont(int cell, const char* text) {
+  switch (cell) {
+    case cellProblem: return problemFont(textLength(text) <= problemLargeMaxLength);
+    case cellAnswer:
+    case cellVerdict: return answerFont();
+    default: return valueFont();
+  }
+}
+
+static bool isCentred(int cell) { return cell == cellProblem || cell == cellAnswer || cell == cellVerdict; }
+
+// One line of text in box: centred both ways, or left-aligned and
+// vertically centred; its cell filled with the panel colour; clipped at
+// the box.
+static void drawLine(QPainter& p, const QFont& font, const Box& b, const char* text, bool centred) {
   if (text[0] == 0) return;
   const QString s = QString::fromUtf8(text);
-  const QRect box(left, top, right - left, bottom - top);
+  const QRect box = b.rect();
   QFontMetrics metrics(font);
   const int width = metrics.horizontalAdvance(s);
   const int height = metrics.ascent() + metrics.descent();
-  const int x = centred ? left + (box.width() - width) / 2 : left;
-  const int y = top + (box.height() - height) / 2;
+  const int x = centred ? b.left + (box.width() - width) / 2 : b.left;
+  const int y = b.top + (box.height() - height) / 2;
   p.save();
   p.setClipRect(box);
   p.fillRect(QRect(x, y, width, height), panelColour);
@@ -86,68 +225,44 @@ static void drawLine(QPainter& p, const QFont& font, int left, int top, int righ
   p.restore();
 }
 
-// A label in the user's language, as the painter takes it (UTF-8; kept
-// until the next call for the same label).
-static const char* labelText(const char* english, const char* comment = nullptr) {
-  static std::map<std::pair<const char*, const char*>, QByteArray> cache;  // GUI thread only
-  QByteArray& text = cache[{english, comment}];
-  text = QCoreApplication::translate("DrillScreen", english, comment).toUtf8();
-  return text.constData();
-}
-// A label whose English text needs a note to tell it from its twin.
-struct LabelSource {
-  const char* source;
-  const char* comment;
-};
-static const char* labelText(LabelSource label) { return labelText(label.source, label.comment); }
-
-void DrillScreen::paintDrillScreen(QImage& image) {
-  ScreenTexts t;
-  takeTexts(t);
-  const uint32_t sessionMs = state.sessionTime.load();
-  const uint32_t problemMs = state.problemTime.load();
-  const ScreenFonts& fonts = screenFonts();
-
-  QPainter p(&image);
-  p.fillRect(image.rect(), Qt::white);
+// Draws what of the screen lies in area; the painter clips to it.
+static void paintArea(QPainter& p, const QRegion& area, const ScreenTexts& t) {
+  p.fillRect(area.boundingRect(), Qt::white);
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setPen(QPen(Qt::black, 1));
   p.setBrush(panelColour);
   // A rounded rectangle with right and bottom exclusive: the outline runs
   // on the first and the last pixel inside.
-  p.drawRoundedRect(QRect(5, 5, 594, 394), 15, 15);
-  p.drawRoundedRect(QRect(5, 410, 594, 99), 15, 15);
+  for (const Box& panel : {upperPanel, lowerPanel})
+    if (area.intersects(panel.rect()))
+      p.drawRoundedRect(QRect(panel.left, panel.top, panel.right - panel.left - 1, panel.bottom - panel.top - 1), 15,
+                        15);
   p.setBrush(Qt::NoBrush);
   p.setRenderHint(QPainter::TextAntialiasing, true);
 
-  drawLine(p, textLength(t.problem) <= 10 ? fonts.problemLarge : fonts.problemSmall, 5, 5, 600, 200, t.problem,
-           true);
-  drawLine(p, fonts.answer, 5, 205, 600, 295, t.answer, true);
-  drawLine(p, fonts.answer, 5, 300, 600, 400, t.feedback, true);
+  for (int c = cellProblem; c <= cellVerdict; c++)
+    if (area.intersects(cellBoxes[c].rect())) drawLine(p, cellFont(c, t.text[c]), cellBoxes[c], t.text[c], true);
+  for (const Label& label : labels)
+    if (area.intersects(label.box.rect())) drawLine(p, labelFont(), label.box, labelText(label).constData(), false);
+  for (int c = cellUser; c < cellCount; c++)
+    if (area.intersects(cellBoxes[c].rect()))
+      drawLine(p, cellFont(c, t.text[c]), cellBoxes[c], t.text[c], isCentred(c));
+}
 
-  drawLine(p, fonts.label, 10, 420, 65, 440, labelText(QT_TRANSLATE_NOOP("DrillScreen", "User:")), false);
-  drawLine(p, fonts.label, 165, 420, 230, 440, labelText(QT_TRANSLATE_NOOP3("DrillScreen", "Total:", "session time")), false);
-  drawLine(p, fonts.label, 370, 420, 440, 440, labelText(QT_TRANSLATE_NOOP("DrillScreen", "Session:")), false);
-  drawLine(p, fonts.label, 10, 440, 65, 460, labelText(QT_TRANSLATE_NOOP("DrillScreen", "Mode:")), false);
-  drawLine(p, fonts.label, 165, 440, 230, 460, labelText(QT_TRANSLATE_NOOP("DrillScreen", "Current:")), false);
-  drawLine(p, fonts.label, 370, 440, 440, 460, labelText(QT_TRANSLATE_NOOP3("DrillScreen", "Total:", "lifetime score")), false);
-
-  char time[64];
-  drawLine(p, fonts.value, 68, 420, 162, 440, t.user, false);
-  formatDuration(sessionMs, time, true);
-  drawLine(p, fonts.value, 235, 420, 370, 440, time, false);
-  drawLine(p, fonts.value, 445, 420, 590, 440, t.sessionScore, false);
-  formatDuration(problemMs, time, true);
-  drawLine(p, fonts.value, 235, 440, 370, 460, time, false);
-  drawLine(p, fonts.value, 445, 440, 590, 460, t.lifetimeScore, false);
-  drawLine(p, fonts.value, 68, 440, 162, 460, t.mode, false);
+void DrillScreen::paintDrillScreen(QImage& image) {
+  ScreenTexts t;
+  takeTexts(t);
+  QPainter p(&image);
+  paintArea(p, QRegion(image.rect()), t);
 }
 
 DrillScreen::DrillScreen(QWidget* parent) : QWidget(parent) {
-  // The whole area is drawn on every paint; nothing is erased first.
+  // Every paint draws all of its region; nothing is erased first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
   setFocusPolicy(Qt::StrongFocus);
+  std::lock_guard<std::mutex> g(shown.lock);
+  shown.known = 0;  // a new screen shows nothing yet
 }
 
 // Start-up measurement (bench/startup.sh): when TALLYFOX_FIRST_FRAME_FILE
@@ -164,20 +279,18 @@ static void reportFirstFrame() {
   platformWriteFileAtomic(path, line.data(), line.size());
 }
 
-void DrillScreen::paintEvent(QPaintEvent*) {
+void DrillScreen::paintEvent(QPaintEvent* event) {
   if (width() <= 0 || height() <= 0) return;
-  if (backBuffer_.isNull()) {
-    backBuffer_ = QImage(size() * devicePixelRatio(), QImage::Format_RGB32);
-    if (backBuffer_.isNull()) return;  // no memory: keep what is shown
-    backBuffer_.setDevicePixelRatio(devicePixelRatio());
-  }
-  paintDrillScreen(backBuffer_);
+  const QRegion& area = event->region();
+  ScreenTexts t;
+  recordPaint(area, t);
   QPainter p(this);
-  p.drawImage(0, 0, backBuffer_);
+  paintArea(p, area, t);
+  if (covers(area, rect())) paintedWhole_ = true;
   reportFirstFrame();
 }
 
 void DrillScreen::resizeEvent(QResizeEvent*) {
-  backBuffer_ = QImage();
+  paintedWhole_ = false;
   update();
 }

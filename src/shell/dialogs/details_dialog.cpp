@@ -77,11 +77,14 @@ struct DetailsPanel {
   QLabel* levelGrade = nullptr;
   DetailsView view;
   QString editedName;
+  QString shownName, shownNotes;  // as present() put them into the controls
 
-  // Controls -> view, before an operation.
+  // Controls -> view, before an operation. A field the tutor did not change
+  // keeps the view's bytes (which may not be UTF-8 at all).
   void gather() {
-    view.nameField = editedName.toStdString();
-    view.notes = fromDisplay(notes->toPlainText());
+    if (editedName != shownName) view.nameField = editedName.toStdString();
+    const QString typedNotes = notes->toPlainText();
+    if (typedNotes != shownNotes) view.notes = fromDisplay(typedNotes);
   }
 
   // View -> controls, after an operation.
@@ -99,10 +102,12 @@ struct DetailsPanel {
     }
     list->setCurrentIndex(view.selected);
     editedName = QString::fromStdString(view.nameField);
+    shownName = editedName;
     list->setEditText(editedName);
     report->setPlainText(toDisplay(view.report));
     levelGrade->setText(QString::fromStdString(view.levelGrade));
     notes->setPlainText(toDisplay(view.notes));
+    shownNotes = notes->toPlainText();
   }
 };
 
@@ -134,8 +139,8 @@ static void command(DetailsPanel& panel, int id) {
       break;
     case userDetailsDelete:
       if (!userShown) return;
-      if (askMessage(&dialog, QT_TRANSLATE_NOOP("Message", "Delete this user? This cannot be undone."),
-                     QT_TRANSLATE_NOOP("Message", "Yes, delete user"), QT_TRANSLATE_NOOP("Message", "No, do not delete"),
+      if (askMessage(&dialog, detailsDeleteQuestion(), QT_TRANSLATE_NOOP("Message", "Yes, delete user"),
+                     QT_TRANSLATE_NOOP("Message", "No, do not delete"),
                      true) != 1)
         return;
       detailsDelete(panel.view);
@@ -160,6 +165,13 @@ static TemplateDialog* createUserDetailsDialog(QWidget* owner) {
   // user.
   panel->list->setCompleter(nullptr);
   panel->list->setDuplicatesEnabled(true);
+  panel->list->setInsertPolicy(QComboBox::NoInsert);
+  // The combo box itself selects the item whose text equals the field when
+  // the field loses focus or takes Enter (Tab, a click on Cancel or Delete):
+  // that would switch users behind the tutor's back. Only a choice from the
+  // list switches users, so those two reactions of the box are cut off.
+  QObject::disconnect(panel->list->lineEdit(), &QLineEdit::editingFinished, panel->list, nullptr);
+  QObject::disconnect(panel->list->lineEdit(), &QLineEdit::returnPressed, panel->list, nullptr);
 
   dialog->addTooltip(userDetailsNext, QCoreApplication::translate("Details", "Show the next user"));
   dialog->addTooltip(userDetailsPrevious, QCoreApplication::translate("Details", "Show the previous user"));

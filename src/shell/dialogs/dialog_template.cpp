@@ -11,11 +11,13 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QIcon>
+#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QKeyEvent>
@@ -59,11 +61,19 @@ QFont cellHeightFont(const QString& family, int cellHeight, int weight) {
   return font;
 }
 
+// The images are decoded here, once each, by the PNG reader built into
+// QtGui: naming the format spares the search through the image-format
+// plugins (and the JPEG and SVG libraries they pull in) that reading a file
+// of unknown format would make.
 QIcon programIcon(int resource) {
   initShellResources();
   QIcon icon;
-  for (int size : {16, 32, 48})
-    icon.addFile(QStringLiteral(":/tallyfox/icons/icon%1-%2.png").arg(resource).arg(size), QSize(size, size));
+  for (int size : {16, 32, 48}) {
+    QImageReader reader(QStringLiteral(":/tallyfox/icons/icon%1-%2.png").arg(resource).arg(size), "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+  }
   return icon;
 }
 
