@@ -270,6 +270,8 @@ try:
 except SystemExit:
     for acc in descendants(application()):
         print("  tree:", acc.getRoleName(), repr(acc.name), repr(text_of(acc))[:60])
+    log.flush()
+    print("program output:", open(os.path.join(os.path.dirname(program), "program.log")).read()[-3000:])
     raise
 finally:
     if app_process.poll() is None:
