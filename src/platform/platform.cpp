@@ -283,13 +283,19 @@ void platformSyncFolderOf(const char* path) {
 
 constexpr const char* temporaryMarker = ".tmp-";
 
+// A fresh temporary name beside path: "<path>.tmp-<pid>-<n>", which
+// platformRemoveStrayTemporaries recognises.
+static std::string temporaryName(const char* path) {
+  static std::atomic<uint32_t> serial{0};
+  return std::string(path) + temporaryMarker + std::to_string(getpid()) + "-" + std::to_string(serial.fetch_add(1));
+}
+
 // Creates "<path>.tmp-<pid>-<n>" exclusively with mode 0666, so that the
 // umask applies as to any new file. -1 when no name could be taken.
 static int createTemporaryFile(const char* path, std::string& name) {
-  static std::atomic<uint32_t> serial{0};
   if (faultAt(faultCreate)) return -1;
   for (int attempt = 0; attempt < 100; attempt++) {
-    name = std::string(path) + temporaryMarker + std::to_string(getpid()) + "-" + std::to_string(serial.fetch_add(1));
+    name = temporaryName(path);
     int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, newFileMode);
     if (fd >= 0) return fd;
     if (errno != EEXIST && errno != EINTR) return -1;
@@ -338,7 +344,7 @@ int platformCreateTemporary(const char* path, const void* data, size_t n, char* 
   return fd;
 }
 
-static bool writeAtomic(const char* path, const void* data, size_t n, mode_t limit) {
+static bool writeAtomic(const char* path, const void* data, size_t n, mode_t limit, FolderSync sync) {
   std::string name;
   int fd = fillTemporary(path, data, n, limit, name);
   if (fd < 0) return false;
@@ -347,11 +353,13 @@ static bool writeAtomic(const char* path, const void* data, size_t n, mode_t lim
     unlink(name.c_str());
     return false;
   }
-  platformSyncFolderOf(path);
+  if (sync == syncFolder) platformSyncFolderOf(path);
   return true;
 }
 
-bool platformWriteFileAtomic(const char* path, const void* data, size_t n) { return writeAtomic(path, data, n, 0777); }
+bool platformWriteFileAtomic(const char* path, const void* data, size_t n, FolderSync sync) {
+  return writeAtomic(path, data, n, 0777, sync);
+}
 
 // Opens a regular file to copy from; its size and permission bits come
 // with it. -1 when it cannot be read.
@@ -423,7 +431,7 @@ static int copyToNewTemporary(const char* from, const char* to, std::string& nam
   return -1;
 }
 
-bool platformCopyFileAtomic(const char* from, const char* to) {
+bool platformCopyFileAtomic(const char* from, const char* to, FolderSync sync) {
   std::string name;
   int fd = copyToNewTemporary(from, to, name);
   if (fd < 0) return false;
@@ -432,8 +440,29 @@ bool platformCopyFileAtomic(const char* from, const char* to) {
     unlink(name.c_str());
     return false;
   }
-  platformSyncFolderOf(to);
+  if (sync == syncFolder) platformSyncFolderOf(to);
   return true;
+}
+
+bool platformLinkOver(const char* from, const char* to, FolderSync sync) {
+  struct stat source {}, replaced {};
+  if (stat(from, &source) != 0 || lstat(to, &replaced) != 0 || !S_ISREG(source.st_mode) ||
+      !S_ISREG(replaced.st_mode) || (source.st_mode & 07777) != (replaced.st_mode & 07777))
+    return false;
+  for (int attempt = 0; attempt < 100; attempt++) {
+    const std::string name = temporaryName(to);
+    if (!platformLinkFile(from, name.c_str())) {
+      if (errno == EEXIST) continue;
+      return false;
+    }
+    if (platformRenameFile(name.c_str(), to)) {
+      if (sync == syncFolder) platformSyncFolderOf(to);
+      return true;
+    }
+    unlink(name.c_str());
+    return false;
+  }
+  return false;
 }
 
 bool platformCopyToTemporary(const char* from, const char* to, char* temporary) {

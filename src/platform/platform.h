@@ -93,17 +93,30 @@ bool platformLinkFile(const char* from, const char* to);
 bool platformRenameFile(const char* from, const char* to);
 bool platformRemoveFile(const char* path);
 bool platformMakeFolder(const char* path);  // true also when it exists
+// Whether an atomic replace flushes its folder entry itself. Several
+// replaces in one folder may leave it to the caller, who then calls
+// platformSyncFolderOf once after the last: the renames are atomic either
+// way, and one flush makes them all durable.
+enum FolderSync : int { syncFolder = 0, folderSyncedByCaller = 1 };
 // Writes data to a temporary file beside path, flushes it to disk and renames
 // it over path: a crash leaves either the old or the new file, never a torn one.
 // The new file keeps the mode of the file it replaces; a new name gets 0666
 // masked by the umask.
-bool platformWriteFileAtomic(const char* path, const void* data, size_t n);
+bool platformWriteFileAtomic(const char* path, const void* data, size_t n, FolderSync sync = syncFolder);
 // Copies from into to by way of a temporary file; `to` is never more
 // readable than `from` (its mode is the replaced file's, or the umask's,
 // narrowed to from's).
 // The bytes move inside the kernel (a reflink or copy_file_range) where it
 // can.
-bool platformCopyFileAtomic(const char* from, const char* to);
+bool platformCopyFileAtomic(const char* from, const char* to, FolderSync sync = syncFolder);
+// Makes `to` a second name of the file at `from`, replacing the file `to`
+// named, atomically (a link under a temporary name, renamed over `to`). No
+// bytes are copied or flushed: meant for a file that is only ever replaced,
+// never changed in place. Done only where the result is what a copy would
+// give: `to` is a regular file with from's permission bits. False otherwise,
+// or where the file system has no hard links; the caller copies instead, and
+// nothing is left behind.
+bool platformLinkOver(const char* from, const char* to, FolderSync sync = syncFolder);
 // The first half of an atomic copy: writes from's bytes into a new temporary
 // file beside `to` (named "<to>.tmp-..."), mode as above, flushed to disk.
 // temporary (temporaryCapacity bytes) receives its path. The caller renames

@@ -457,11 +457,15 @@ static void saveSettings() {
   if (!joinPath(state.dataFolder, settingsFileName, "", path) ||
       !joinPath(state.dataFolder, settingsFileName, backupSuffix, backup))
     return;
-  if (settingsTrusted) platformCopyFileAtomic(path, backup);
+  // The file about to be replaced becomes the backup under its own inode:
+  // a link costs no copy and no flush (the settings file is only ever
+  // replaced whole). Where links are missing (a FAT stick), a copy.
+  if (settingsTrusted && !platformLinkOver(path, backup, folderSyncedByCaller))
+    platformCopyFileAtomic(path, backup, folderSyncedByCaller);
   unsigned char image[settingsFileSize];
   std::memcpy(image, "DAVA1000", settingsHeaderSize);
   settingsImage(image + settingsHeaderSize);
-  if (platformWriteFileAtomic(path, image, sizeof image)) settingsTrusted = true;
+  if (platformWriteFileAtomic(path, image, sizeof image, folderSyncedByCaller)) settingsTrusted = true;
 }
 
 // Closes the user database (flushing the mapping), marks the save in its
@@ -477,13 +481,25 @@ static void saveUserDatabase() {
   if (fd < 0) return;
   platformSetModifiedNow(fd);
   platformCloseFile(fd);
-  if (databaseTrusted && isGoodUserDatabase(t.path)) platformCopyFileAtomic(t.path, backup);
+  if (databaseTrusted && isGoodUserDatabase(t.path)) platformCopyFileAtomic(t.path, backup, folderSyncedByCaller);
 }
 
+// True when path names a file directly inside folder (which ends with "/").
+static bool directlyIn(const char* path, const char* folder) {
+  const size_t n = textLength(folder);
+  return std::strncmp(path, folder, n) == 0 && std::strchr(path + n, '/') == nullptr;
+}
+
+// The three replaces above leave their folder entries to one flush here:
+// each rename is atomic on its own, and the one flush makes them durable.
 void saveStorage() {
   saveSettings();
   std::lock_guard g(state.userTableLock);
   saveUserDatabase();
+  char settingsPath[pathCapacity];
+  if (joinPath(state.dataFolder, settingsFileName, "", settingsPath)) platformSyncFolderOf(settingsPath);
+  const char* database = state.userTable.path;
+  if (database[0] != 0 && !directlyIn(database, state.dataFolder)) platformSyncFolderOf(database);
 }
 
 bool saveStorageAndReopen() {

@@ -75,4 +75,52 @@ TEST(PlatformCopy, AFailedCopyLeavesTheTargetAndNoTemporaryFile) {
   }
 }
 
+// A backup by link: only over a file of the same mode, so the result is what
+// a copy would give; otherwise (or without links) false, and nothing changes.
+TEST(PlatformLinkOver, LinksOnlyWhereACopyWouldGiveTheSameFile) {
+  struct Case {
+    const char* name;
+    bool targetThere;
+    mode_t targetMode;
+    bool linkFails;
+    bool linked;
+  };
+  const Case cases[] = {
+      {"same mode", true, 0600, false, true},
+      {"target more open", true, 0644, false, false},
+      {"target narrower", true, 0400, false, false},
+      {"no target yet", false, 0600, false, false},
+      {"no hard links here", true, 0600, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    const std::string from = folder.file("settings"), to = folder.file("settings Bak");
+    writeBytes(from, {'n', 'e', 'w'});
+    ASSERT_EQ(chmod(from.c_str(), 0600), 0);
+    if (c.targetThere) {
+      writeBytes(to, {'o', 'l', 'd'});
+      ASSERT_EQ(chmod(to.c_str(), c.targetMode), 0);
+    }
+    static bool failLinks;
+    failLinks = c.linkFails;
+    platformSetFaultHook([](FaultStep step) { return failLinks && step == faultLink; });
+    const bool linked = platformLinkOver(from.c_str(), to.c_str());
+    platformSetFaultHook(nullptr);
+    EXPECT_EQ(linked, c.linked);
+    struct stat a {}, b {};
+    ASSERT_EQ(stat(from.c_str(), &a), 0);
+    if (c.linked) {
+      ASSERT_EQ(stat(to.c_str(), &b), 0);
+      EXPECT_EQ(a.st_ino, b.st_ino) << "one file under two names";
+      EXPECT_EQ(readBytes(to), (std::vector<uint8_t>{'n', 'e', 'w'}));
+    } else if (c.targetThere) {
+      EXPECT_EQ(readBytes(to), (std::vector<uint8_t>{'o', 'l', 'd'})) << "the target is left as it was";
+    }
+    std::vector<std::string> expected = {"settings"};
+    if (c.targetThere) expected.push_back("settings Bak");
+    EXPECT_EQ(strayFiles(folder.path(), expected), std::vector<std::string>{});
+  }
+}
+
 }  // namespace
