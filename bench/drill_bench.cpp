@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drill engine's costs per answer and per report: recording one answer
 // (statistics cell flushed to disk, log line, score texts) with an empty and
 // with an almost full session log, which shows that a log line costs the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer history at 10,000, 100,000 and 1,000,000 stored answers, all
 // of one user (the worst case for that user's queries), on disk (a folder
 // under /var/tmp unless TALLYFOX_BENCH_DIR names another; a memory file

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the tutor costs while nobody touches it: CPU per thread (user + system
 # time from /proc/<pid>/task/*/stat, in clock ticks) and wakeups per second
 # (voluntary + involuntary context switches from /proc/<pid>/task/*/status)

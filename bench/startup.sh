@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the tutor under Xvfb next to the toolkit's floor: the time from
 # starting a program to its first painted frame, and its resident memory once
 # that frame is up, for Tallyfox and for a bare Qt Widgets window of the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user database at 1,000 and 10,000 users: addUser, sorting by name,
 // a full-table search, opening and closing the table; and a whole
 // saveStorage + loadStorage at 1,000, 10,000 and 100,000 users on a real

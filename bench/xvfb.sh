@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the timing scripts (sourced, not run): a private Xvfb on a free
 # display, a throw-away copy of the program with its data in a temporary data
 # home (so nothing of the user's is touched), and a median helper.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layering check: every #include "..." in a source file under SRC runs
 # down the layer order or stays in its own folder; Qt headers appear only in
 # the shell, and POSIX and ICU headers only in platform/ and the shell.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Scans the sources into a copy of every .ts file and fails when an entry is
 # unfinished (a text without translation), obsolete or vanished (a
 # translation of a text the program no longer has). Run by the CTest test

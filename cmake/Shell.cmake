@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Qt 6 Widgets shell: the shell library, the program, the install and
 # package rules (cmake/Package.cmake) and, with TALLYFOX_TESTS, its tests and
 # benchmarks. Included by the top-level CMakeLists.txt when TALLYFOX_GUI is on.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Translations: res/i18n/tallyfox_<code>.ts, compiled with Qt's lrelease
 # into .qm files that are built into the shell library as the resources
 # ":/tallyfox/i18n/tallyfox_<code>.qm" (so the package needs no extra files).

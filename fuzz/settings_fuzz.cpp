@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the settings load with any bytes as "dTallyfox.dat": loadStorage
 // must end with level and mode in range and five users, and what
 // saveStorage then writes must load back to the same block.

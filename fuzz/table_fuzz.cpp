@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the table engine with any bytes as "TALY.lbf": open (mapped, direct
 // and read-only), cell reads and writes on rows and columns in and out of
 // range, TableAddRow (which may resize), TableSort, TableFindText and close.

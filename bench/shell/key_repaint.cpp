@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // In-process: the time from a key press on the drill screen to the end of
 // the repaint that shows the typed digit. The whole program runs (worker
 // included) from temporary folders on the offscreen platform.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the fuzz seeds with the program's own code (not a fuzz target; the
 // build does not compile it). From the repository root, after a build:
 //   c++ -std=c++20 -Isrc fuzz/seeds/make_seeds.cc build/asan/libtallyfox_{store,state,format,platform}.a \

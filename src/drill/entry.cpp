@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answer entry and checking.
 //
 // There is no answer field and no key to submit: every digit is appended to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answer entry and checking on the drill screen. GUI thread only.
 // See entry.cpp for the module's rules.
 #pragma once

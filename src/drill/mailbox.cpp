@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mailbox: one request word, `verdict`, guarded by two manual-reset
 // events, plus `detailsTarget` for the user details dialog.
 //

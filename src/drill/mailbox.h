@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mailbox between the GUI thread and the session worker.
 // See mailbox.cpp for the protocol; the words are MailboxValue (state/state.h).
 #pragma once

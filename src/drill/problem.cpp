@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Problem generation.
 //
 // Owns the six problem types, the two groups of seven ranges and the random

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Problem types, number ranges, the random source and the making of one
 // problem. See problem.cpp for the module's rules.
 #pragma once

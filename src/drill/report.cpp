@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scores, times, points, levels and grades.
 //
 // Owns the points table, the points rule, the level bands and the grade

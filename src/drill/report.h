@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scores, times, points, levels and grades: the texts the user reads.
 // See report.cpp for the module's rules.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sessions and the session worker.
 //
 // The worker is the program's one background thread. Each pass it adds the

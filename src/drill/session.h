@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sessions and the session worker. See session.cpp for the module's rules.
 #pragma once
 #include <cstdint>

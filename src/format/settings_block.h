@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings block: the one 1000-byte record of drill settings, options,
 // window placement and random state.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table file engine: creating, opening, reading, writing, compacting,
 // sorting, searching and resizing files of the table format (table.h).
 //

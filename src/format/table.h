@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table file engine: the program's own fixed-record file format.
 //
 // A table file is a 1444-byte header, `columnCount` 8-byte column

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text and number helpers. See text.h for the contract of each routine.
 //
 // copyBytes and textLength work four bytes per step. textLength tests the

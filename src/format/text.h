@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text and number helpers on 8-bit, zero-terminated text and raw bytes.
 //
 // Every subsystem builds paths, captions, report lines and file fields with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // About box texts. Every text here is built into a caller's buffer of
 // aboutTextCapacity bytes (systemDescriptionCapacity for a description);
 // the pieces that come from outside (os-release, kernel release, folders)

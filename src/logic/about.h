@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts of the about box: the maker's addresses, the two pages, the mail
 // link, and the one-line description of the running system.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // User Details dialog logic; see details.h for the contract.
 //
 // The answer history follows the users: each rename, deletion and new user

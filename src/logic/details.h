@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the User Details dialog does, apart from its widgets.
 //
 // The dialog shows one user at a time: `state.detailsTarget` holds that

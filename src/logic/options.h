@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Options dialog apart from its widgets: the transparency box's rule
 // (the window's alpha, 0 invisible .. 255 opaque, is edited as a
 // transparency percentage), and the view the dialog fills its controls from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Progress window's model and the history's CSV export.
 //
 // Owns the rules that turn the history's summary rows into what the tutor

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the Progress window shows, computed from the answer history.
 //
 // The window paints a ProgressModel and does no arithmetic of its own: every

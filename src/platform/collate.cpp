@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Locale-aware comparison of UTF-8 texts through ICU.
 //
 // The collator follows the user's locale (LC_ALL, LC_COLLATE, LANG, in that

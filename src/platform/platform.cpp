@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // POSIX implementation of the platform layer (see platform.h).
 //
 // Overrides for tests (tick source, forced random failure) are process-wide

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform layer: everything the core asks of the operating system.
 //
 // The core (every folder below shell/) includes no POSIX or Qt header; it calls

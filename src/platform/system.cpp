@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // POSIX side of platform/system.h.
 #include "platform/system.h"
 

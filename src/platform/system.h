@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the platform layer tells about the running system, for the about
 // box's description. Kept apart from platform.h because only the about box
 // needs it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Locks that know who holds them, for the debug checks of the state record.
 //
 // std::mutex and std::recursive_mutex cannot say whether the calling thread

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Command ids of the main window: what the context menu, the keyboard
 // shortcuts and the session worker send to the GUI thread's handleCommand.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one instance of the process-wide state record.
 #include "state/state.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The process-wide state record.
 //
 // Everything the two threads (the GUI thread and the session worker) share

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Locating the program and data folders, and opening the read-me.
 //
 // The program's folder is the folder of the real path of the running

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's two folders and its read-me document.
 //
 // programFolder is the folder of the program file; dataFolder is where the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer history in SQLite (see history.h for the two sides).
 //
 // Tables:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer history: every recorded answer and every session, per user,
 // in the SQLite file "History.sqlite" beside the user database.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Defaults of the settings block (see settings.h).
 #include "store/settings.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Defaults of the settings block. The block's layout is in
 // format/settings_block.h; the block itself lives in the process-wide state
 // record (state/state.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file and the user database (see storage.h for the layouts).
 //
 // What this module owns and keeps true:

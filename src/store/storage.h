@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's two stores: the settings file "dTallyfox.dat" and the user
 // database "TALY.lbf", both in state.dataFolder.
 //

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads Tallyfox through the AT-SPI accessibility bus, as a screen reader
 does: the welcome, the drill screen's problem, answer and verdict while a
 problem is answered, and every control of the Options, About, User Details

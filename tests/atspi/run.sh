@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end check through the accessibility bus: runs the built program
 # under Xvfb with its own D-Bus session and AT-SPI bus, and lets the AT-SPI
 # client check.py read it as a screen reader would.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Generated answer histories for the tests, the benchmarks and the
 // screenshot: sessions of plausible answers whose accuracy grows with
 // practice, with a few facts the child keeps missing.

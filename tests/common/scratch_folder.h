@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scratch folder for a whole process (fuzz targets, benchmarks): made once,
 // on /dev/shm when it exists (else $TMPDIR or /tmp), and removed with
 // everything in it at exit. The path ends with "/".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A temporary folder for tests that touch files, removed with everything in
 // it when the object goes. path() ends with "/".
 #pragma once

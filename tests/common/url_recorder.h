@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fake desktop opener for tests: every URL or path the program asks to
 // open is recorded in openedUrls. Install it with
 // platformSetUrlOpener(recordUrl).

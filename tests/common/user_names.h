@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names of the users in the open user database, in row order.
 #pragma once
 #include <mutex>

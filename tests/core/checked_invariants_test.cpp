@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The debug checks of the state record: a lock knows its holder, the
 // record's two locks are never nested, and procedures of one thread refuse
 // to run on the other. Without assertions (NDEBUG) there is nothing to check.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Killing a writer at random moments loses nothing it had reported.
 //
 // A child process opens the stores, writes statistics cells and saves, over

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The User Details operations where the database can't give what they ask:
 // no free row for a new user, and a list that reports no selection. (The
 // everyday paths are driven through the dialog's controls in the shell

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixture of the drill engine tests: a fresh state record with the session
 // log allocated, an empty mailbox, a test clock, and a fake shell that
 // counts repaints, records posted commands and stands in for the Results

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answer entry: judging, the keys of the drill screen, and the mailbox
 // rules that keep one answer from posting two verdicts.
 #include <gtest/gtest.h>

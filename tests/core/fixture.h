@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared fixture of the core tests: each test starts from a fresh
 // process-wide state record and the real clock and random source.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Locating the program and data folders, with the program folder, the data
 // home and the removable-drive answer pointed at temporary places.
 #include <gtest/gtest.h>

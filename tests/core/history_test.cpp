@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer history: what the worker writes, how it follows renames and
 // deletions, what happens to a damaged file or a killed writer, and what the
 // Progress model and the CSV export make of known data.

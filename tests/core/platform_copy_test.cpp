@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform's atomic file copy: whole and exact at every size, through
 // the kernel within one file system and by hand across two, never leaving a
 // temporary file behind, and leaving the target untouched when it fails.

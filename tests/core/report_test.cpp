@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scores, times, levels and grades, and the results report over a real
 // user database.
 #include <gtest/gtest.h>

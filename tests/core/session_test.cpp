@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sessions and the session worker, against a real user database. Most
 // cases run the worker's passes on the test thread with the test clock;
 // the session-of-ten case runs the real worker thread.

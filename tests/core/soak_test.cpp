@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A soak of the whole drill engine: a scripted pupil on the test thread
 // (standing in for the GUI thread) answers 10,000 problems against a real
 // user database and the real worker thread: right, wrong and slow answers,

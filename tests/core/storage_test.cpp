@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file and the user database: first start, header cases,
 // clamping, saving with backups, default users, and the recovery of damaged
 // or locked databases. Every file lives in a temporary folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table file engine against the file format: files are built here by an
 // independent encoder of the format, and compaction and sorting are checked
 // against slot-by-slot reference versions of the two algorithms.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program through Qt's accessibility interface, as a screen reader
 // reads it: the drill screen's named fields follow the keys typed and send
 // their change events; the menu and the dialogs' controls carry names.

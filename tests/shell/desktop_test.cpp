@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program on a desktop: the placement through restarts, On Top
 // and Transparent on the same native window, the dialogs' owner, the keys
 // of other layouts, and a read-me that cannot be opened.

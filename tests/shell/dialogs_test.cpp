@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Options dialog, the User Details and Results dialogs and the about box,
 // driven through their controls by id over a user database in a temporary
 // folder.

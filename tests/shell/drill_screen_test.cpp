@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drill screen's painting, checked at chosen pixels, and the mapping of
 // key presses to virtual-key codes.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers of the shell tests: answering modal dialogs and menus from a timer
 // with a deadline, so that a test fails instead of hanging.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's language: chosen from the environment as Linux programs
 // choose it; every shipped translation shows the menu, the dialogs and the
 // drill texts translated and fitting where English fits; English stays

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry of the shell tests: the offscreen platform unless the caller chose
 // another, one QApplication for the whole run, then GoogleTest.
 #include <gtest/gtest.h>

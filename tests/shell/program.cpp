@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixture of the whole-program shell tests (see program.h).
 #include "program.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixture of the shell tests that run the whole program in this process:
 // a temporary program folder (no "DefSet.txt", so the data lives there too),
 // temporary data home and runtime folder, and the desktop's URL handler

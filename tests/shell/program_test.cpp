@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program in this process: start-up, the stores it leaves, the
 // key path, a full session to the Results dialog, the menu, and the exits.
 #include <QDir>

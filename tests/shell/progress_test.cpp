@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Progress window: opened by the command, painted from the history, its
 // cells named and coloured by band, and its exports.
 #include <gtest/gtest.h>

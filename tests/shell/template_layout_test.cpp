@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every dialog template as the program builds it: each control at its
 // rectangle, the tab order of the template, no caption or list item cut at
 // the default font, read-only edits that take the focus on a click, and

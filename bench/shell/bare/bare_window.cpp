@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bare Qt Widgets window of the main window's size that paints one problem
 // the way the drill screen does (white, a rounded panel, the problem in the
 // 140-pixel bold face): the toolkit's floor, the yardstick for the program's

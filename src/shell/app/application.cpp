@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the message loop and shutdown (see application.h).
 //
 // Order of start-up: folders; stores (the first-run welcome may show, with

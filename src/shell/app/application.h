@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the message loop and shutdown of the program.
 //
 // runApplication is the whole life of the process: the single-instance

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The context menu and the command handler (see commands.h).
 #include "shell/app/commands.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The context menu and the command handler of the main window.
 //
 // Every action of the menu, the close box, the keyboard shortcuts and the

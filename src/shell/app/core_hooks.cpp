@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hooks through which the core reaches the shell (state.hooks).
 //
 // Any-thread hooks never touch a widget themselves: they queue a call to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drill screen's accessibility interface (see drill_accessible.h).
 #include "shell/app/drill_accessible.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drill screen as assistive technology sees it. The screen is painted,
 // so its texts reach a screen reader only through this interface: the
 // DrillScreen widget is named by the problem in words ("7 plus 5"), and its

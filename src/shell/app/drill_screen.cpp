@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drill screen painting (see drill_screen.h).
 //
 // Layout in client pixels (right and bottom exclusive):

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drill screen: the main window's whole client area, painted from the
 // drill texts and counters of the core. Painting never changes them.
 //

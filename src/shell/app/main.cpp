@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The process entry of Tallyfox.
 #include "shell/app/application.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: a top-level widget titled "Tallyfox 1.0" whose whole
 // client area is the drill screen. No maximize button; the client area is
 // never larger than at creation; centred on the primary screen.

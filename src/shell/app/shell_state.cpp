@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one instance of the shell's own state (see shell_state.h).
 #include "shell/app/shell_state.h"
 

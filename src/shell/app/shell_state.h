@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shell's own state: everything the Qt windows side keeps between events,
 // in one instance, `shell`. ("The shell" means the windows; the core reaches
 // them only through state.hooks.)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's language (see translations.h). The translations are built
 // into the program as resources ":/tallyfox/i18n/tallyfox_<code>.qm".
 #include "shell/app/translations.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's language: which translation the program shows, chosen from
 // the environment the way Linux programs choose theirs, and the hook
 // through which the core's texts are translated.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about box (see about_dialog.h). Its texts come from logic/about.h;
 // links and folders go to the desktop through platformOpenUrl.
 #include "shell/dialogs/about_dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about box (template 1025): the program's name and version, its two
 // folders, the system description, and the mail and web links. Owned by the
 // main window; it closes only with "Close" (Escape does nothing, and it has

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog templates' ids and their controls' ids, as res/dialogs.json
 // gives them. A dialog's procedure and the tests address controls by these;
 // the numbers are the templates' own, so they never change.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The details dialog procedure (see details_dialog.h).
 #include "shell/dialogs/details_dialog.h"
 

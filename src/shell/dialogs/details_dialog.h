@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The details dialog procedure: one procedure for the Results dialog
 // (template 1046) and the User Details dialog (template 1022), told apart by
 // detailsTarget when the dialog is created:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog-template layer (see dialog_template.h): template data is read
 // once from the embedded res/dialogs.json and turned into Qt widgets.
 #include "shell/dialogs/dialog_template.h"

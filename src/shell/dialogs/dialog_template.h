@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog-template layer: every dialog of the program is a QDialog built
 // from template data in res/dialogs.json.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the dialog templates (res/dialogs.json) for the translation
 // scan, which reads only C++: every caption, control text and control name of
 // a template is listed here once, and the names of the up-down arrows. The template layer shows them through

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the dialog templates, for translation (see dialog_texts.cpp).
 #pragma once
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message dialog (see message_dialog.h).
 #include "shell/dialogs/message_dialog.h"
 

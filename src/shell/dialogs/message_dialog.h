@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message dialog: the program's one two-button question box (template
 // 1601). Used for the first-run welcome, the exit confirmation and the user
 // deletion question, always on the GUI thread, one at a time.

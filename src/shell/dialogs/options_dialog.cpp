@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Options dialog (see options_dialog.h). The widgets only carry values:
 // the view (logic/options.h) decides what they show and what "OK" stores.
 #include "shell/dialogs/options_dialog.h"

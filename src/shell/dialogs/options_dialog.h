@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Options dialog (template 1021): division symbol, advance mode, the
 // auto-end rule, the transparency percentage and exit confirmation, edited
 // in place in the settings block. Owned by the main window; it can be left

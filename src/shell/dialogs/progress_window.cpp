@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Progress window (see progress_window.h).
 #include "shell/dialogs/progress_window.h"
 

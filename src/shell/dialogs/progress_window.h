@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Progress window: the current user's answer history at a glance.
 //
 // A top-level window owned by the main window, built the first time it is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SIGTERM and SIGHUP through a self-pipe (see termination.h).
 #include "shell/platform/termination.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop opener behind platformOpenUrl (see url_opener.h).
 //
 // QDesktopServices hands a local file to xdg-open and answers true once
