@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The answer history at 10,000, 100,000 and 1,000,000 stored answers, all
 // of one user (the worst case for that user's queries), on disk (a folder
-// under /var/tmp unless TALLYFOX_BENCH_DIR names another; a memory file
+// under /var/tmp unless TALLYFOX_BENCH_DISK names another; a memory file
 // system would hide the cost of the writes):
 //   - RecordAnswer: one answer written as the worker writes it (one
 //     transaction: the answer, its session and the three summaries);
@@ -22,32 +22,18 @@
 #include "logic/progress.h"
 #include "state/state.h"
 #include "store/history.h"
+#include "common/scratch_folder.h"
 #include "store/storage.h"
 
 namespace {
 
 constexpr int64_t firstDay = 19000;
 
-const std::string& benchFolder() {
-  static const std::string folder = [] {
-    const char* base = std::getenv("TALLYFOX_BENCH_DIR");
-    std::string pattern = std::string(base != nullptr ? base : "/var/tmp") + "/tallyfox-history-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    static std::string made = pattern;
-    std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(made, ignored);
-    });
-    return pattern + "/";
-  }();
-  return folder;
-}
-
 // Opens (generating on first use) the history of `answers` answers.
 void openHistory(uint32_t answers) {
   static std::map<uint32_t, bool> built;
   historyCloseWriter();
-  const std::string folder = benchFolder() + std::to_string(answers) + "/";
+  const std::string folder = diskFolder() + std::to_string(answers) + "/";
   std::filesystem::create_directories(folder);
   {
     std::lock_guard g(state.userTableLock);

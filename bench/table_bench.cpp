@@ -30,22 +30,6 @@ std::string randomName(std::mt19937& random) {
   return name;
 }
 
-// A folder on a disk-backed file system, made once and removed at exit.
-const std::string& diskFolder() {
-  static const std::string folder = [] {
-    const char* base = std::getenv("TALLYFOX_BENCH_DISK");
-    std::string pattern = std::string(base != nullptr && base[0] == '/' ? base : "/var/tmp") + "/tallyfox-bench-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    static std::string made = pattern;
-    std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(made, ignored);
-    });
-    return pattern + "/";
-  }();
-  return folder;
-}
-
 // Opens (building on first use) the database of `users` users: the five
 // default users and users - 5 random ones, unsorted; in memory, or on disk.
 void openDatabase(uint32_t users, bool onDisk = false) {
