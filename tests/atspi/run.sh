@@ -23,15 +23,14 @@ mkdir -p "$scratch/program" "$scratch/home" "$scratch/runtime"
 chmod 700 "$scratch/runtime"
 cp "$build/Tallyfox" "$scratch/program/"
 
-# A free display number.
-display=
-for n in $(seq 70 99); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
-done
-[ -n "$display" ] || { echo "no free X display" >&2; exit 1; }
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+# Xvfb on a display it picks itself (-displayfd: the number is written once
+# the server accepts clients), so parallel runs never collide; a loaded
+# machine may take a while to start it.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.05; done
+for _ in $(seq 1200); do grep -q . "$scratch/display" 2>/dev/null && break; sleep 0.025; done
+grep -q . "$scratch/display" || { echo "Xvfb did not start:" >&2; cat "$scratch/xvfb.log" >&2; exit 1; }
+display=$(head -n 1 "$scratch/display")
 
 # Under ThreadSanitizer the program's own threads are checked by the
 # in-process tests; here the uninstrumented X, D-Bus and accessibility
