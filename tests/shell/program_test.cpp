@@ -166,17 +166,12 @@ TEST_F(ProgramTest, SecondInstanceEndsAtOnceWithoutTouchingAnything) {
   EXPECT_EQ(fileSize("TALY.lbf"), -1);
 }
 
-TEST_F(ProgramTest, SigtermEndsTheProgramAndSavesBothStores) {
-  // Stores from a first run, so the copy below starts without a welcome.
-  ASSERT_TRUE(start(welcomeStart));
-  exitProgram();
-  EXPECT_EQ(fileSize("dTallyfox.dat Bak"), -1);
-  const QString copy = QString::fromStdString(programFile("Tallyfox"));
-  ASSERT_TRUE(QFile::copy(QStringLiteral(TALLYFOX_PROGRAM_PATH), copy));
-
-  Child program(copy.toStdString());
-  // The program is up once it holds the lock of its user database.
-  const std::string database = programFile("TALY.lbf");
+// Starts a copy of the program at `copy`, waits until it is up (it holds
+// the lock of its user database `database`), sends SIGTERM and expects it
+// to end cleanly.
+static void terminateACopy(const std::string& copy, const std::string& database) {
+  ASSERT_TRUE(QFile::copy(QStringLiteral(TALLYFOX_PROGRAM_PATH), QString::fromStdString(copy)));
+  Child program(copy);
   EXPECT_TRUE(waitUntil([&] {
     int fd = platformOpenFile(database.c_str(), fileRead);
     bool free = fd >= 0 && platformLockFile(fd);
@@ -184,7 +179,15 @@ TEST_F(ProgramTest, SigtermEndsTheProgramAndSavesBothStores) {
     return !free;
   }));
   kill(program.pid, SIGTERM);
-  EXPECT_TRUE(program.endsCleanly(30000));
+  EXPECT_TRUE(program.endsCleanly(30000)) << "the program kept running, asked and waited, or failed";
+}
+
+TEST_F(ProgramTest, SigtermEndsTheProgramAndSavesBothStores) {
+  // Stores from a first run, so the copy below starts without a welcome.
+  ASSERT_TRUE(start(welcomeStart));
+  exitProgram();
+  EXPECT_EQ(fileSize("dTallyfox.dat Bak"), -1);
+  terminateACopy(programFile("Tallyfox"), programFile("TALY.lbf"));
   EXPECT_EQ(fileSize("dTallyfox.dat Bak"), 1008) << "the settings were saved again";
   EXPECT_EQ(fileSize("TALY.lbf Bak"), 16924);
 }
@@ -201,19 +204,7 @@ TEST_F(ProgramTest, SigtermWithConfirmQuitOnEndsWithoutAskingAndSaves) {
   exitProgram();
   ASSERT_TRUE(yes.answered());
   ASSERT_EQ(fileSize("dTallyfox.dat Bak"), -1);
-  const QString copy = QString::fromStdString(programFile("Tallyfox"));
-  ASSERT_TRUE(QFile::copy(QStringLiteral(TALLYFOX_PROGRAM_PATH), copy));
-
-  Child program(copy.toStdString());
-  const std::string database = programFile("TALY.lbf");
-  EXPECT_TRUE(waitUntil([&] {
-    int fd = platformOpenFile(database.c_str(), fileRead);
-    bool free = fd >= 0 && platformLockFile(fd);
-    platformCloseFile(fd);
-    return !free;
-  }));
-  kill(program.pid, SIGTERM);
-  EXPECT_TRUE(program.endsCleanly(30000)) << "the program asked and waited, or failed";
+  terminateACopy(programFile("Tallyfox"), programFile("TALY.lbf"));  // fails if it asked and waited
   EXPECT_EQ(fileSize("dTallyfox.dat Bak"), 1008) << "the settings were saved again";
   QFile settings(QString::fromStdString(programFile("dTallyfox.dat")));
   ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
