@@ -15,9 +15,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/bench}
 seconds=${2:-30}
-for program in "$build/Tallyfox" "$build/bare_window"; do
-  [ -x "$program" ] || { echo "missing $program: build with cmake --build $build first" >&2; exit 1; }
-done
 command -v xdotool >/dev/null || { echo "xdotool is missing (scripts/setup installs it)" >&2; exit 1; }
 
 work=$(mktemp -d)
@@ -29,6 +26,7 @@ cleanup() {
 }
 trap cleanup EXIT
 source bench/xvfb.sh
+require_programs
 prepare_program
 start_xvfb
 ticks=$(getconf CLK_TCK)

@@ -14,9 +14,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/bench}
 rounds=${2:-15}
-for program in "$build/Tallyfox" "$build/bare_window"; do
-  [ -x "$program" ] || { echo "missing $program: build with cmake --build $build first" >&2; exit 1; }
-done
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -26,6 +23,7 @@ cleanup() {
 }
 trap cleanup EXIT
 source bench/xvfb.sh
+require_programs
 prepare_program
 start_xvfb
 sleep 0.3

@@ -4,6 +4,13 @@
 # home (so nothing of the user's is touched), and a median helper.
 # Expects $work (a temporary folder) and $build; sets DISPLAY and xvfb_pid.
 
+# Stops unless the program and the bare window are built in $build.
+require_programs() {
+  for program in "$build/Tallyfox" "$build/bare_window"; do
+    [ -x "$program" ] || { echo "missing $program: build with cmake --build $build first" >&2; exit 1; }
+  done
+}
+
 # Starts Xvfb on the first free display (-displayfd: the server picks the
 # number and writes it once it accepts clients).
 start_xvfb() {
