@@ -345,10 +345,9 @@ int platformCreateTemporary(const char* path, const void* data, size_t n, char* 
   return fd;
 }
 
-static bool writeAtomic(const char* path, const void* data, size_t n, mode_t limit, FolderSync sync) {
-  std::string name;
-  int fd = fillTemporary(path, data, n, limit, name);
-  if (fd < 0) return false;
+// The second half of every atomic replace: closes the flushed temporary
+// file `fd` named `name` and renames it over path; on failure it is removed.
+static bool renameIntoPlace(int fd, const std::string& name, const char* path, FolderSync sync) {
   bool ok = ::close(fd) == 0 && platformRenameFile(name.c_str(), path);
   if (!ok) {
     unlink(name.c_str());
@@ -356,6 +355,12 @@ static bool writeAtomic(const char* path, const void* data, size_t n, mode_t lim
   }
   if (sync == syncFolder) platformSyncFolderOf(path);
   return true;
+}
+
+static bool writeAtomic(const char* path, const void* data, size_t n, mode_t limit, FolderSync sync) {
+  std::string name;
+  int fd = fillTemporary(path, data, n, limit, name);
+  return fd >= 0 && renameIntoPlace(fd, name, path, sync);
 }
 
 bool platformWriteFileAtomic(const char* path, const void* data, size_t n, FolderSync sync) {
@@ -435,14 +440,7 @@ static int copyToNewTemporary(const char* from, const char* to, std::string& nam
 bool platformCopyFileAtomic(const char* from, const char* to, FolderSync sync) {
   std::string name;
   int fd = copyToNewTemporary(from, to, name);
-  if (fd < 0) return false;
-  bool ok = ::close(fd) == 0 && platformRenameFile(name.c_str(), to);
-  if (!ok) {
-    unlink(name.c_str());
-    return false;
-  }
-  if (sync == syncFolder) platformSyncFolderOf(to);
-  return true;
+  return fd >= 0 && renameIntoPlace(fd, name, to, sync);
 }
 
 bool platformLinkOver(const char* from, const char* to, FolderSync sync) {
