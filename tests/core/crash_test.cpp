@@ -24,6 +24,7 @@
 
 #include "fixture.h"
 #include "store/storage.h"
+#include "common/child_end.h"
 #include "common/temp_folder.h"
 #include "common/user_names.h"
 
@@ -126,11 +127,10 @@ TEST_F(CrashTest, KilledWriterLosesNoReportedWrite) {
     ASSERT_EQ(reports.size(), killAfter) << "the writer stopped by itself";
     usleep(delay);
     kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
+    const ChildEnd end = waitForChild(child);
     readReports(pipeEnds[0], reports, SIZE_MAX);  // whatever it reported before it died
     close(pipeEnds[0]);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    EXPECT_TRUE(end.killed);
 
     // The one write or save that may have been under way, unreported.
     uint32_t lastWritten = counter - 1;
@@ -278,13 +278,12 @@ TEST_F(SortCrashTest, KillAtEachStepOfASortLosesAndDoublesNoUser) {
       renameAndSort(sortUsersCount - 1, "A-moved");  // the last user moves to the top
       _exit(0);
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (WIFEXITED(status)) {
-      EXPECT_EQ(WEXITSTATUS(status), 0);
+    const ChildEnd end = waitForChild(child);
+    if (end.exited) {
+      EXPECT_EQ(end.exitStatus, 0);
       completedAt = step;
     } else {
-      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+      EXPECT_TRUE(end.killed);
     }
     expectEveryUserOnce(allowed);
     // Back to the starting order for the next round.
