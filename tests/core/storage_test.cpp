@@ -23,6 +23,7 @@
 #include "fixture.h"
 #include "store/storage.h"
 #include "store/folders.h"
+#include "common/child_end.h"
 #include "common/temp_folder.h"
 #include "common/url_recorder.h"
 #include "common/user_names.h"
@@ -378,7 +379,9 @@ TEST_F(StorageTest, DefaultUsersAreFoundByTheirExactNameOnly) {
       bool existed = std::find(c.before.begin(), c.before.end(), c.after[r]) != c.before.end();
       // Users that were there keep their statistics; added ones start at 0.
       EXPECT_EQ(allStatisticsZero(r), !existed) << c.after[r];
-      if (existed) EXPECT_EQ(cell(r, userColumnCount), 7u) << c.after[r];
+      if (existed) {
+        EXPECT_EQ(cell(r, userColumnCount), 7u) << c.after[r];
+      }
     }
   }
 }
@@ -656,10 +659,11 @@ TEST_F(RecoveryTest, MissingDatabaseIsRestoredFromAGoodBackupOnly) {
     // An exit after this start never replaces a backup that was there with
     // a stand-in database.
     saveStorage();
-    if (backup.empty())
+    if (backup.empty()) {
       EXPECT_EQ(readBytes(dataFile("TALY.lbf Bak")), readBytes(dataFile("TALY.lbf")));
-    else if (!c.backupGood)
+    } else if (!c.backupGood) {
       EXPECT_EQ(readBytes(dataFile("TALY.lbf Bak")), backup);
+    }
   }
 }
 
@@ -685,13 +689,12 @@ TEST_F(RecoveryTest, RestoreKilledAtEachStepLosesNothing) {
         armFault(step, true);
         _exit(loadStorage() ? 0 : 3);
       }
-      int status = 0;
-      waitpid(child, &status, 0);
-      if (WIFEXITED(status)) {
-        EXPECT_EQ(WEXITSTATUS(status), 0);
+      const ChildEnd end = waitForChild(child);
+      if (end.exited) {
+        EXPECT_EQ(end.exitStatus, 0);
         completedAt = step;
       } else {
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        ASSERT_TRUE(end.killed);
       }
       EXPECT_EQ(readBytes(dataFile("TALY.lbf Bak")), backup);
       if (!mainMissing) {
@@ -739,7 +742,9 @@ TEST_F(RecoveryTest, RestoreOnAFullDiskAtEachStepCreatesNothing) {
       EXPECT_FALSE(tableIsOpen(state.userTable));
       EXPECT_EQ(filesIn(data), before);
       EXPECT_EQ(readBytes(dataFile("TALY.lbf Bak")), backup);
-      if (!mainMissing) EXPECT_EQ(readBytes(dataFile("TALY.lbf")), refused);
+      if (!mainMissing) {
+        EXPECT_EQ(readBytes(dataFile("TALY.lbf")), refused);
+      }
     }
     EXPECT_TRUE(completed);
   }
