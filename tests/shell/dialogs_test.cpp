@@ -46,11 +46,7 @@ class DialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     resetProgramState();
-    ASSERT_TRUE(dir_.isValid());
-    folder_ = dir_.path().toStdString() + "/";
-    textCopy(folder_.c_str(), state.programFolder);
-    textCopy(folder_.c_str(), state.dataFolder);
-    ASSERT_TRUE(loadStorage());
+    ASSERT_TRUE(openFreshStoresIn(dir_, folder_));
     openedUrls.clear();
     platformSetUrlOpener(&recordUrl);
   }
@@ -521,7 +517,9 @@ TEST_F(DetailsTest, ATypedNameOfAnotherUserNeverSwitchesUsers) {
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(userNames(), c.names);
     EXPECT_EQ(cellText(0, userColumnNotes), c.row0Notes);
-    if (leave != "Delete") EXPECT_EQ(cellText(1, userColumnNotes), "nedsnotes") << "the real Ned is untouched";
+    if (leave != "Delete") {
+      EXPECT_EQ(cellText(1, userColumnNotes), "nedsnotes") << "the real Ned is untouched";
+    }
   }
 }
 

@@ -8,9 +8,15 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <functional>
+#include <string>
+
+#include "format/text.h"
+#include "state/state.h"
+#include "store/storage.h"
 
 // Polls every 10 ms for the widget that `find` returns (an active modal
 // dialog or popup) and hands it to `answer` once. If none appears within
@@ -54,3 +60,14 @@ class Answerer {
 
 inline QWidget* activeModal() { return QApplication::activeModalWidget(); }
 inline QWidget* activePopup() { return QApplication::activePopupWidget(); }
+
+// Makes `dir` both the program and the data folder and opens fresh stores
+// there (the five default users, the default settings). folder receives
+// the folder's path, ending with "/". False when that fails.
+inline bool openFreshStoresIn(const QTemporaryDir& dir, std::string& folder) {
+  if (!dir.isValid()) return false;
+  folder = dir.path().toStdString() + "/";
+  textCopy(folder.c_str(), state.programFolder);
+  textCopy(folder.c_str(), state.dataFolder);
+  return loadStorage();
+}

@@ -29,11 +29,7 @@ class ProgressTest : public ::testing::Test {
   void SetUp() override {
     historyResetForTests();
     resetProgramState();
-    ASSERT_TRUE(dir_.isValid());
-    folder_ = dir_.path().toStdString() + "/";
-    textCopy(folder_.c_str(), state.programFolder);
-    textCopy(folder_.c_str(), state.dataFolder);
-    ASSERT_TRUE(loadStorage());
+    ASSERT_TRUE(openFreshStoresIn(dir_, folder_));
     drillTextSet(state.userName, "Bram");
     // No program runs here: commands act as in a running program.
     savedWindow_ = shell.mainWindow;
