@@ -85,7 +85,9 @@ TEST(Language, EveryTemplateTextIsListedForTranslation) {
       if (item.value(QStringLiteral("kind")).toString() == QLatin1String("icon")) continue;
       for (const char* key : {"text", "name"}) {
         const QString text = item.value(QLatin1String(key)).toString();
-        if (!text.isEmpty()) EXPECT_TRUE(listed.contains(text)) << id.toStdString() << ": " << text.toStdString();
+        if (!text.isEmpty()) {
+          EXPECT_TRUE(listed.contains(text)) << id.toStdString() << ": " << text.toStdString();
+        }
       }
     }
   }
